@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "content/GameControlPrefs.h"
+#include "content/VariablesTemes.h"
+#include "localisation/Idioma.h"
+#include "engine/Utf8.h"
+#include "support/TestSupport.h"
+
+namespace letrario {
+namespace {
+
+struct LanguageCase {
+    const char* code;  // nullptr: nothing stored
+    int letters;
+    int themes;
+    const char* firstDueloLetter;
+    const char* lastLetter;
+};
+
+class LanguageTablesTest : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LanguageTablesTest, ChoosesTablesByLanguage) {
+    const auto& c = GetParam();
+    test::ScopedPrefs prefs;
+    if (c.code) Idioma::saveIdioma(c.code);
+    EXPECT_EQ(GameControlPrefs::getNumLletres(), c.letters);
+    EXPECT_EQ(static_cast<int>(GameControlPrefs::getLletres().size()), c.letters);
+    EXPECT_EQ(GameControlPrefs::getLletres().back(), "Z");
+    EXPECT_EQ(VariablesTemes::getTemesLenghtStatic(), c.themes);
+    EXPECT_EQ(VariablesTemes::getTemesLenghtDueloStatic(), c.letters);
+    EXPECT_EQ(VariablesTemes::getLletraDueloString(0), c.firstDueloLetter);
+    EXPECT_EQ(VariablesTemes::getLletraDueloString(c.letters - 1), c.lastLetter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, LanguageTablesTest,
+    ::testing::Values(LanguageCase{"es", 25, 16, "E", "X"},
+                      LanguageCase{nullptr, 26, 4, "E", "Z"},  // nothing stored reads "en"
+                      LanguageCase{"en", 26, 4, "E", "Z"},
+                      LanguageCase{"fr", 24, 5, "E", "Z"},
+                      LanguageCase{"it", 24, 4, "E", "Z"},
+                      LanguageCase{"pt", 25, 4, "E", "X"},     // no tables of its own: Spanish ones
+                      LanguageCase{"ca", 25, 4, "E", "X"},
+                      LanguageCase{"ES", 25, 4, "E", "X"}));   // codes are compared as stored
+
+TEST(ContentTablesTest, AlphabetsAndDueloOrdersAgree) {
+    for (const char* code : {"es", "en", "fr", "it"}) {
+        const auto& letters = GameControlPrefs::getLletres(code);
+        std::vector<int> order = VariablesTemes::getLletresDuelo(code);
+        std::sort(order.begin(), order.end());
+        for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], static_cast<int>(i) + 1) << code;
+        EXPECT_EQ(order.size(), letters.size()) << code;
+    }
+    const auto& es = GameControlPrefs::lletresES;
+    EXPECT_EQ(es[13], "Ñ");
+    EXPECT_EQ(std::count(es.begin(), es.end(), "K") + std::count(es.begin(), es.end(), "W"), 0);
+}
+
+TEST(ContentTablesTest, ChangingLanguageChangesTheNextLookup) {
+    test::ScopedPrefs prefs;
+    Idioma::saveIdioma("en");
+    EXPECT_EQ(GameControlPrefs::getLletres()[10], "K");
+    Idioma::saveIdioma("es");
+    EXPECT_EQ(GameControlPrefs::getLletres()[10], "L");
+}
+
+TEST(ContentTablesTest, StarsThemesPairsAndLadders) {
+    const auto& stars = GameControlPrefs::estrellesXNivell;
+    EXPECT_EQ(stars[0], 75);
+    EXPECT_EQ(stars[1], 0);
+    EXPECT_EQ(stars[5], 8);
+    EXPECT_EQ(stars[10], 29);
+    EXPECT_EQ(stars[15], 65);
+    EXPECT_EQ(stars[16], 75);
+    EXPECT_EQ(VariablesTemes::nameTemes.front(), "tema_animales");
+    EXPECT_EQ(VariablesTemes::nameTemes.back(), "tema_aleatorios");
+    EXPECT_EQ(VariablesTemes::getImageTema(-1), VariablesTemes::getImageTema(15));
+    EXPECT_EQ(VariablesTemes::getTemesLenghtLetraStatic(), 76);
+    EXPECT_EQ(VariablesTemes::getLletrasLetra(0), "AC");
+    EXPECT_EQ(VariablesTemes::getLletrasLetra(75), "SU");
+    std::set<std::string> pairs(VariablesTemes::lletresLetraES.begin(), VariablesTemes::lletresLetraES.end());
+    EXPECT_EQ(pairs.size(), 76u);
+    EXPECT_EQ(VariablesTemes::getTemesLenghtEscaleraStatic(), 160);
+    EXPECT_EQ(VariablesTemes::getNivellEscalera(0)[0], "aapt");
+    EXPECT_EQ(VariablesTemes::getNivellEscalera(153)[5], "abeilorsñ");
+    // Every ladder ends in a nine-letter key; the complete ones add one letter a step.
+    for (int p = 0; p < 160; ++p) {
+        const auto& ladder = VariablesTemes::getNivellEscalera(p);
+        EXPECT_EQ(utf8::length(ladder[5]), 9u) << p + 1;
+        if (ladder[0].empty()) continue;
+        for (size_t k = 1; k < 6; ++k) {
+            std::u32string shorter = utf8::decode(ladder[k - 1]);
+            std::u32string longer = utf8::decode(ladder[k]);
+            EXPECT_EQ(longer.size(), shorter.size() + 1) << p + 1;
+            EXPECT_TRUE(std::includes(longer.begin(), longer.end(), shorter.begin(), shorter.end())) << p + 1;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace letrario

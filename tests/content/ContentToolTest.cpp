@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "content/ContentTool.h"
+#include "content/StringUtil.h"
+
+namespace letrario {
+namespace {
+
+struct ToolResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolResult runTool(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    int status = ContentTool::run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(ContentToolTest, JudgeSaysWhatTheGameForgives) {
+    const struct {
+        std::vector<std::string> args;
+        std::string output;
+    } cases[] = {
+        {{"judge", "perro", "perros"}, "accepted\nperro\n"},
+        {{"judge", "perro", "prero"}, "rejected\n"},
+        {{"judge", "coche#auto", "autos"}, "accepted\nauto\n"},
+        {{"judge", "niño", "NINO"}, "accepted\nniño\n"},
+        {{"judge", "camión", ""}, "rejected\n"},
+    };
+    for (const auto& c : cases) {
+        ToolResult r = runTool(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.output) << c.args[1] << " / " << c.args[2];
+    }
+}
+
+TEST(ContentToolTest, EncryptAndDecryptRoundTrip) {
+    ToolResult enc = runTool({"encrypt", "Ave que no vuela, de Sudamérica."});
+    ASSERT_EQ(enc.status, 0);
+    ASSERT_FALSE(enc.out.empty());
+    std::string stored = enc.out.substr(0, enc.out.size() - 1);
+    ToolResult dec = runTool({"decrypt", stored});
+    EXPECT_EQ(dec.status, 0);
+    EXPECT_EQ(dec.out, "Ave que no vuela, de Sudamérica.\n");
+}
+
+TEST(ContentToolTest, FailuresAndBadUseHaveTheirOwnStatus) {
+    ToolResult bad = runTool({"decrypt", "###"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("not valid Base64"), std::string::npos);
+    EXPECT_EQ(runTool({}).status, 2);
+    EXPECT_EQ(runTool({"judge", "only-one"}).status, 2);
+    EXPECT_EQ(runTool({"frobnicate"}).status, 2);
+    ToolResult help = runTool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("judge ANSWER TYPED"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace letrario

@@ -1,0 +1,60 @@
+#include "support/TestSupport.h"
+
+#include <atomic>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+#include <random>
+#include <unistd.h>
+
+namespace letrario::test {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("letrario-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+CapturedLogs::CapturedLogs() : lines_(std::make_shared<std::vector<std::string>>()) {
+    auto lines = lines_;
+    Logs::setSink([lines](Logs::Level, std::string_view message) { lines->emplace_back(message); });
+}
+
+CapturedLogs::~CapturedLogs() { Logs::setSink({}); }
+
+bool CapturedLogs::contains(const std::string& fragment) const {
+    for (const auto& line : *lines_) {
+        if (line.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+}
+
+Voltamot makeQuestion(const std::string& answer, const std::string& clue, int lletra) {
+    Voltamot v;
+    v.tema = 1;
+    v.lletra = lletra;
+    v.nivell = 1;
+    v.paraula = StringUtil::EncryptUsernamePassword(answer);
+    v.desc = StringUtil::EncryptUsernamePassword(clue);
+    return v;
+}
+
+}  // namespace letrario::test
+
+namespace {
+// Debug lines (every judgement writes two) are dropped unless LETRARIO_TEST_LOGS is set.
+class QuietLogs : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!std::getenv("LETRARIO_TEST_LOGS")) letrario::Logs::isDebug = false;
+    }
+};
+const auto* const quietLogs = ::testing::AddGlobalTestEnvironment(new QuietLogs);
+}  // namespace

@@ -1,0 +1,54 @@
+// Small helpers shared by the test suites: temporary folders, a clean settings store, log capture.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/StringUtil.h"
+#include "content/Voltamot.h"
+#include "engine/Logs.h"
+#include "engine/Prefs.h"
+#include "engine/SettingsStore.h"
+
+namespace letrario::test {
+
+// A fresh folder under the system's temporary folder, removed at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Installs an empty in-memory settings store for the duration of a test.
+class ScopedPrefs {
+public:
+    ScopedPrefs() : store_(SettingsStore::inMemory()) { Prefs::use(store_.get()); }
+    ~ScopedPrefs() { Prefs::use(nullptr); }
+    SettingsStore& store() { return *store_; }
+
+private:
+    std::unique_ptr<SettingsStore> store_;
+};
+
+// Collects log lines while alive.
+class CapturedLogs {
+public:
+    CapturedLogs();
+    ~CapturedLogs();
+    const std::vector<std::string>& lines() const { return *lines_; }
+    bool contains(const std::string& fragment) const;
+
+private:
+    std::shared_ptr<std::vector<std::string>> lines_;
+};
+
+// A question record holding the stored form of a clear answer and clue.
+Voltamot makeQuestion(const std::string& answer, const std::string& clue = "una pista", int lletra = 1);
+
+}  // namespace letrario::test
