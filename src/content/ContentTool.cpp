@@ -1,10 +1,13 @@
 #include "content/ContentTool.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
 
 #include "BuildConfig.h"
+#include "content/QuestionArchive.h"
+#include "content/QuestionSources.h"
 #include "content/StringUtil.h"
 #include "content/Voltamot.h"
 #include "engine/Logs.h"
@@ -13,7 +16,7 @@ namespace letrario {
 namespace {
 
 struct Command {
-    size_t arguments;
+    size_t arguments;  // check takes 0 or 1
     const char* synopsis;
     std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)> action;
 };
@@ -42,10 +45,78 @@ int judgeCommand(const std::vector<std::string>& a, std::ostream& out, std::ostr
     return 0;
 }
 
+const char* const kContents[] = {"ES", "FR", "EN"};
+
+bool isContent(const std::string& name) {
+    for (const char* c : kContents) {
+        if (name == c) return true;
+    }
+    return false;
+}
+
+// Prints the issues of one content; answers the number of errors.
+int report(const std::string& content, const QuestionSources::Loaded& loaded, const std::vector<ContentIssue>& checked,
+           bool warnings, std::ostream& out, std::ostream& err) {
+    int errors = 0, warningCount = 0;
+    for (const auto* list : {&loaded.issues, &checked}) {
+        for (const auto& issue : *list) {
+            if (issue.severity == ContentIssue::Severity::Error) {
+                ++errors;
+                err << issue.text() << "\n";
+            } else {
+                ++warningCount;
+                if (warnings) out << issue.text() << "\n";
+            }
+        }
+    }
+    out << content << ": " << loaded.rows.size() << " questions, " << errors << " errors, " << warningCount
+        << " warnings\n";
+    return errors;
+}
+
+int checkCommand(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    std::filesystem::path root = a.empty() ? std::filesystem::path(".") : std::filesystem::path(a[0]);
+    std::filesystem::path questions = root / "resources" / "questions";
+    if (!std::filesystem::is_directory(questions)) {
+        err << "letrario-content: check: no folder " << questions.string()
+            << " (run it from the repository root, or give the root)\n";
+        return 1;
+    }
+    int errors = 0;
+    for (const char* content : kContents) {
+        auto loaded = QuestionSources::loadFolder(questions / content, content);
+        errors += report(content, loaded, QuestionSources::check(loaded.rows, content), true, out, err);
+    }
+    return errors == 0 ? 0 : 1;
+}
+
+int buildCommand(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    const std::string& content = a[0];
+    if (!isContent(content)) {
+        err << "letrario-content: build: CONTENT is ES, FR or EN, not '" << content << "'\n";
+        return 2;
+    }
+    auto loaded = QuestionSources::loadFolder(a[1], content);
+    if (report(content, loaded, QuestionSources::check(loaded.rows, content), false, out, err) > 0) {
+        err << "letrario-content: build: " << a[2] << " not written\n";
+        return 1;
+    }
+    try {
+        QuestionArchive::writeArchive(loaded.rows, content, a[2]);
+    } catch (const std::exception& e) {
+        err << "letrario-content: build: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table = {
         {"encrypt", {1, "encrypt TEXT          print the stored form of TEXT", encryptCommand}},
         {"decrypt", {1, "decrypt STORED        print the clear text of a stored text", decryptCommand}},
+        {"check", {0, "check [ROOT]          check every question source under ROOT/resources/questions", checkCommand}},
+        {"build", {3, "build CONTENT SOURCES ARCHIVE   build CONTENT's archive (ES, FR, EN) from a folder of sources",
+                   buildCommand}},
         {"judge", {2, "judge ANSWER TYPED    judge TYPED against ANSWER (alternatives joined by #) as the game does",
                    judgeCommand}},
     };
@@ -76,7 +147,8 @@ int ContentTool::run(const std::vector<std::string>& args, std::ostream& out, st
         return 2;
     }
     std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (rest.size() != it->second.arguments) {
+    bool optionalRoot = args[0] == "check" && rest.size() == 1;
+    if (rest.size() != it->second.arguments && !optionalRoot) {
         err << "letrario-content: usage: letrario-content " << it->second.synopsis << "\n";
         return 2;
     }

@@ -1,6 +1,12 @@
 #include "content/GameControlPrefs.h"
 
+#include <sstream>
+
+#include "engine/Prefs.h"
 #include "localisation/Idioma.h"
+#include "progress/GamePref.h"
+#include "progress/PrefKeys.h"
+#include "progress/TemesPref.h"
 
 namespace letrario {
 
@@ -25,5 +31,58 @@ const std::vector<std::string>& GameControlPrefs::getLletres(const std::string& 
 const std::vector<std::string>& GameControlPrefs::getLletres() { return getLletres(Idioma::getIdioma()); }
 
 int GameControlPrefs::getNumLletres() { return static_cast<int>(getLletres().size()); }
+
+namespace {
+std::vector<std::string> items(const std::string& saved) {
+    std::vector<std::string> out;
+    std::istringstream in(saved);
+    std::string item;
+    while (std::getline(in, item, ';')) out.push_back(item);
+    return out;
+}
+}  // namespace
+
+std::string GameControlPrefs::getRoscoKey(int tema, int rosco) {
+    return std::string(PrefKeys::roscoSaved) + (GamePref::isTimeRosco() ? PrefKeys::roscoSavedTime : "") +
+           Idioma::getIdioma() + std::to_string(tema) + std::to_string(rosco);
+}
+
+std::string GameControlPrefs::getRoscoSaved(int tema, int rosco) { return Prefs::getString(getRoscoKey(tema, rosco), ""); }
+
+std::string GameControlPrefs::getRoscoSaved() { return getRoscoSaved(TemesPref::getTema(), TemesPref::getRosco()); }
+
+int GameControlPrefs::getParaulesCorrectes(const std::string& saved) {
+    int n = 0;
+    for (const auto& item : items(saved)) n += item == "S" ? 1 : 0;
+    return n;
+}
+
+int GameControlPrefs::getParaulesCorrectes(int tema, int rosco) { return getParaulesCorrectes(getRoscoSaved(tema, rosco)); }
+
+bool GameControlPrefs::esRoscoEstrella(int tema, int rosco) {
+    auto list = items(getRoscoSaved(tema, rosco));
+    int letters = getNumLletres();
+    if (static_cast<int>(list.size()) < letters) return false;
+    for (int i = 0; i < letters; ++i) {
+        if (list[static_cast<size_t>(i)] != "S") return false;
+    }
+    return true;
+}
+
+std::string GameControlPrefs::buildSavedText(const std::vector<TileState>& tiles, int letters) {
+    std::string text;
+    for (int i = 0; i < letters && i < static_cast<int>(tiles.size()); ++i) {
+        const auto& tile = tiles[static_cast<size_t>(i)];
+        text += tile.correct ? "S;" : tile.active ? "A;" : "N;";
+    }
+    return text;
+}
+
+void GameControlPrefs::saveRosco(const std::vector<TileState>& buttonsLletres) {
+    std::string text = buildSavedText(buttonsLletres, getNumLletres());
+    int tema = TemesPref::getTema(), rosco = TemesPref::getRosco();
+    if (GamePref::isTimeRosco() && getParaulesCorrectes(tema, rosco) >= getParaulesCorrectes(text)) return;
+    Prefs::setString(getRoscoKey(tema, rosco), text);
+}
 
 }  // namespace letrario

@@ -18,6 +18,24 @@ public:
     static const std::vector<std::string>& getLletres();
     static const std::vector<std::string>& getLletres(const std::string& idioma);
     static int getNumLletres();
+
+    // --- saved Rosco wheels ---------------------------------------------------------
+    // What the saved text needs to know of a letter tile.
+    struct TileState {
+        bool correct = false;
+        bool active = false;
+    };
+    // "ROSCO_SAVED" + "Time" (time switch on) + language + theme + rosco.
+    static std::string getRoscoKey(int tema, int rosco);
+    static std::string getRoscoSaved(int tema, int rosco);
+    static std::string getRoscoSaved();
+    static int getParaulesCorrectes(int tema, int rosco);
+    static int getParaulesCorrectes(const std::string& saved);
+    // Every letter of the current alphabet answered right.
+    static bool esRoscoEstrella(int tema, int rosco);
+    // Saves the wheel of the current theme and rosco; in time mode only an improvement is written.
+    static void saveRosco(const std::vector<TileState>& buttonsLletres);
+    static std::string buildSavedText(const std::vector<TileState>& tiles, int letters);
 };
 
 }  // namespace letrario

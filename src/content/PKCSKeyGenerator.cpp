@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <nettle/cbc.h>
-#include <nettle/des.h>
 #include <nettle/md5.h>
 
 #include "content/StringUtil.h"
@@ -34,18 +33,16 @@ PKCSKeyGenerator::PKCSKeyGenerator(std::string_view keystring, const std::vector
     }
     std::copy(output.begin(), output.begin() + 8, key_.begin());
     std::copy(output.begin() + 8, output.begin() + 16, iv_.begin());
+    weakKey_ = des_set_key(&cipher_, key_.data()) == 0;
 }
 
 namespace {
-des_ctx makeCipher(const std::array<std::uint8_t, 8>& key) {
-    des_ctx ctx;
-    if (!des_set_key(&ctx, key.data())) throw DecryptionError("the question key is a weak DES key; choose another pass phrase or salt");
-    return ctx;
-}
+constexpr const char* kWeakKey = "the question key is a weak DES key; choose another pass phrase or salt";
 }  // namespace
 
 std::vector<std::uint8_t> PKCSKeyGenerator::Encryptor(const std::vector<std::uint8_t>& clear) const {
-    des_ctx ctx = makeCipher(key_);
+    if (weakKey_) throw DecryptionError(kWeakKey);
+    des_ctx ctx = cipher_;
     std::vector<std::uint8_t> padded = clear;
     std::uint8_t pad = static_cast<std::uint8_t>(DES_BLOCK_SIZE - clear.size() % DES_BLOCK_SIZE);
     padded.insert(padded.end(), pad, pad);
@@ -61,7 +58,8 @@ std::vector<std::uint8_t> PKCSKeyGenerator::Decryptor(const std::vector<std::uin
         throw DecryptionError("stored text has " + std::to_string(cipher.size()) +
                               " bytes, not a whole number of 8-byte blocks");
     }
-    des_ctx ctx = makeCipher(key_);
+    if (weakKey_) throw DecryptionError(kWeakKey);
+    des_ctx ctx = cipher_;
     std::vector<std::uint8_t> out(cipher.size());
     std::array<std::uint8_t, 8> iv = iv_;
     cbc_decrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, iv.data(), cipher.size(),

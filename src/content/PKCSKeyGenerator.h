@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nettle/des.h>
+
 namespace letrario {
 
 class PKCSKeyGenerator {
@@ -23,6 +25,8 @@ public:
 private:
     std::array<std::uint8_t, 8> key_{};
     std::array<std::uint8_t, 8> iv_{};
+    des_ctx cipher_{};  // the key schedule, made once
+    bool weakKey_ = false;
 };
 
 }  // namespace letrario

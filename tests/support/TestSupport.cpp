@@ -58,3 +58,25 @@ public:
 };
 const auto* const quietLogs = ::testing::AddGlobalTestEnvironment(new QuietLogs);
 }  // namespace
+
+#include "content/QuestionArchive.h"
+
+namespace letrario::test {
+
+std::vector<SourceRow> sourceRows(const std::string& content, const std::vector<FixtureRow>& rows) {
+    std::string text = std::string(QuestionSources::kHeader) + "\n";
+    for (const auto& r : rows) {
+        text += std::to_string(r.tema) + "\t" + r.letter + "\t" + std::to_string(r.rosco) + "\t" +
+                std::to_string(r.timed) + "\t" + r.answer + "\t" + r.clue + "\n";
+    }
+    QuestionSources::Loaded loaded;
+    QuestionSources::parse(text, "fixture.tsv", content, loaded);
+    return loaded.rows;
+}
+
+void writeFixtureArchive(const std::filesystem::path& assets, const std::string& content,
+                         const std::vector<FixtureRow>& rows) {
+    QuestionArchive::writeArchive(sourceRows(content, rows), content, assets / (content + ".zip"));
+}
+
+}  // namespace letrario::test

@@ -52,3 +52,24 @@ private:
 Voltamot makeQuestion(const std::string& answer, const std::string& clue = "una pista", int lletra = 1);
 
 }  // namespace letrario::test
+
+#include "content/QuestionSources.h"
+
+namespace letrario::test {
+
+struct FixtureRow {
+    int tema;
+    const char* letter;
+    int rosco;
+    int timed;
+    const char* answer;
+    const char* clue;
+};
+
+// Source rows as the builder reads them from a file.
+std::vector<SourceRow> sourceRows(const std::string& content, const std::vector<FixtureRow>& rows);
+// Builds <assets>/<content>.zip from the rows.
+void writeFixtureArchive(const std::filesystem::path& assets, const std::string& content,
+                         const std::vector<FixtureRow>& rows);
+
+}  // namespace letrario::test

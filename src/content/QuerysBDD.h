@@ -1,0 +1,35 @@
+// The one place the game modes draw their questions from: a uniform random row per mode's condition.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/Voltamot.h"
+
+namespace letrario {
+
+class QuerysBDD {
+public:
+    // Main answers already given in the current length group of a Letra game.
+    static inline std::vector<std::string> wordsUseds;
+
+    // Every draw answers no question (std::nullopt) when nothing matches or the database
+    // cannot be opened; the caller decides what the player sees.
+    static std::optional<Voltamot> GetQuestionRosco(int lletra);
+    static std::optional<Voltamot> GetQuestionDuelo(int lletra);
+    static std::optional<Voltamot> GetQuestionLetra(const std::string& lletra1, const std::string& lletra2,
+                                                    int llargada, int posicio);
+    static std::optional<Voltamot> GetQuestionEscalera(const std::string& pordre);
+    // The main answer of a question of the theme, at most 11 characters long.
+    static std::optional<std::string> GetQuestionCocoLoco(int tema);
+
+    // The content database for the current language: "ES" for "es" and "ca", "FR" for "fr", else "EN".
+    static std::string getName();
+    static std::string getName(const std::string& idioma);
+
+    // Makes the draws repeatable (tests).
+    static void seed(std::uint32_t value);
+};
+
+}  // namespace letrario

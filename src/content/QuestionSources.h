@@ -1,0 +1,61 @@
+// The clear-text question sources (resources/questions/<ES|FR|EN>/*.tsv): reading and checking them.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace letrario {
+
+// One question as an author wrote it, with where it was written.
+struct SourceRow {
+    std::string file;
+    int line = 0;
+    int tema = 0;
+    std::string letter;  // as written ("Ñ")
+    int lletra = 0;      // 1-based position in the content alphabet; 0 when not in it
+    int nivell = 0;
+    int nivellkids = 0;
+    std::string answer;  // alternatives joined by '#'
+    std::string clue;
+};
+
+// A problem found in the sources; errors stop the build, warnings say what the modes would miss.
+struct ContentIssue {
+    enum class Severity { Error, Warning };
+    Severity severity;
+    std::string file;
+    int line = 0;
+    std::string message;
+    std::string text() const;
+};
+
+class QuestionSources {
+public:
+    static constexpr const char* kHeader = "theme\tletter\trosco\ttimed\tanswer\tclue";
+
+    struct Loaded {
+        std::vector<SourceRow> rows;
+        std::vector<ContentIssue> issues;
+        bool hasErrors() const;
+    };
+
+    // The alphabet a content ("ES", "FR", "EN") writes its letters in.
+    static const std::vector<std::string>& alphabetFor(const std::string& content);
+    // Number of Rosco themes the content offers with numbered roscos (15, 5, 4).
+    static int themesFor(const std::string& content);
+    static constexpr int kRoscosPerTheme = 5;
+
+    // Reads every *.tsv of a folder, in name order. Missing folder: no rows.
+    static Loaded loadFolder(const std::filesystem::path& folder, const std::string& content);
+    // Reads one source text (what a file holds); name is used in messages.
+    static void parse(const std::string& text, const std::string& name, const std::string& content, Loaded& into);
+    // Every check on the rows: errors for bad rows, warnings for what the modes would miss.
+    static std::vector<ContentIssue> check(const std::vector<SourceRow>& rows, const std::string& content);
+
+    // The main answer's letters, normalised as the game compares words, sorted by character code.
+    static std::string pordreOf(const std::string& answer);
+    static int midaOf(const std::string& answer);
+};
+
+}  // namespace letrario

@@ -1,0 +1,54 @@
+// Every key the game keeps in the settings store, in one place, so that no two parts of the game collide.
+#pragma once
+
+namespace letrario::PrefKeys {
+
+// Selection handed from one screen to the next.
+inline constexpr const char* temaRoscos = "temaRoscos";      // int, current theme of any mode
+inline constexpr const char* rosco = "rosco";                // int, current rosco; 0 = random rosco
+inline constexpr const char* lletra = "lletra";              // int, letter number of the Duelo
+inline constexpr const char* lletras = "lletras";            // text, letter pair of the Letra
+inline constexpr const char* isRoscoTime = "is_rosco_time";  // flag, Rosco against the clock
+
+// Progress.
+inline constexpr const char* roscoSaved = "ROSCO_SAVED";  // + "Time"/"" + language + theme + rosco: text
+inline constexpr const char* roscoSavedTime = "Time";
+// Best scores: mode prefix + language + theme (int); the prefixes are GamePrefs' constants.
+inline constexpr const char* dueloBestScore = "BEST_SCORE_SAVED_DUELO";
+inline constexpr const char* escaleraBestScore = "BEST_SCORE_SAVED_ESCALERA";
+inline constexpr const char* letraBestScore = "BEST_SCORE_SAVED_LETRA";
+inline constexpr const char* cocoBestScore = "BEST_SCORE_SAVED";
+
+// Start-up.
+inline constexpr const char* isFirstTime = "isFirstTime1";          // flag
+inline constexpr const char* firstTimeCoins = "firts_time_coins_1";  // flag
+
+// Language, coins and daily bonus.
+inline constexpr const char* idioma = "IDIOMA";           // text, missing reads "en"
+inline constexpr const char* gameCoins = "game_coins";    // int
+inline constexpr const char* dailyCoins = "dailyCoins";   // text, ticks of local midnight, missing "0"
+
+// Question database.
+inline constexpr const char* deleteDBB = "DELETE_DBB_33";         // flag; the number is the content release
+inline constexpr const char* questionActual = "QUESTION_ACTUAL";   // text
+inline constexpr const char* questionActual2 = "QUESTION_ACTUAL2"; // text
+
+// Game services.
+inline constexpr const char* automaticSignIn = "automaticSignIN";            // flag
+inline constexpr const char* firstTimeAutomatic = "isFirtstTimeAutomatic";   // flag
+
+// Notifications and rating.
+inline constexpr const char* dialogNoti = "DialogNoti";                // text (date), missing "0"
+inline constexpr const char* firstTimeOpenApp = "firts_time_open_app"; // flag
+inline constexpr const char* noMore = "NO_MORE";                       // + package + message id: flag
+inline constexpr const char* textInformation = "text_information2";    // text
+inline constexpr const char* dontShowAgainRate = "dontShowAgainRate2"; // flag
+inline constexpr const char* firstLaunch = "FirtsLaunch";              // float, Unix seconds
+inline constexpr const char* launchCount = "LaunchCount1";             // int
+
+// Speech.
+inline constexpr const char* sonido = "sonido";  // flag
+
+// Any tag given to Util::isFirtsTime is a flag too (missing reads 1).
+
+}  // namespace letrario::PrefKeys

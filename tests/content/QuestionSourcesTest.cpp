@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include "content/QuestionArchive.h"
+#include "content/QuestionSources.h"
+#include "content/StringUtil.h"
+#include "support/TestSupport.h"
+
+namespace letrario {
+namespace {
+
+TEST(QuestionSourcesTest, DerivedKeysFoldAsTheGameDoes) {
+    const struct {
+        const char* answer;
+        const char* pordre;
+        int mida;
+    } cases[] = {
+        {"camión", "acimno", 6},
+        {"Ñandú", "adnuñ", 5},          // ñ sorts after z
+        {"pez espada#emperador", "aadeeppsz", 9},  // the main answer only; blanks are not letters
+        {"l'été", "eelt", 4},
+        {"arco-iris", "aciiorrs", 8},
+        {"Garçon", "agnorç", 6},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QuestionSources::pordreOf(c.answer), c.pordre) << c.answer;
+        EXPECT_EQ(QuestionSources::midaOf(c.answer), c.mida) << c.answer;
+    }
+}
+
+TEST(QuestionSourcesTest, BuiltArchiveHoldsTheRowsEncrypted) {
+    test::TempDir dir;
+    test::writeFixtureArchive(dir.path(), "ES", {{3, "Ñ", 2, 4, "piñata#piñatas", "Recipiente lleno de dulces que se rompe."},
+                                                 {1, "C", 1, 2, "camión", "Vehículo grande de carga."}});
+    QuestionArchive::extractMember(dir / "ES.zip", "ES.rar", dir / "ES.rar");
+    EXPECT_FALSE(std::filesystem::exists(dir / "ES.rar.part"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((dir / "ES.rar").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT tema, lletra, nivell, nivellt, nivellkids, paraula, \"desc\", pordre, mida FROM Voltamot",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 3);
+    EXPECT_EQ(sqlite3_column_int(st, 1), 14);  // Ñ is the 14th Spanish letter
+    EXPECT_EQ(sqlite3_column_int(st, 2), 2);
+    EXPECT_EQ(sqlite3_column_int(st, 4), 4);
+    std::string paraula = reinterpret_cast<const char*>(sqlite3_column_text(st, 5));
+    std::string desc = reinterpret_cast<const char*>(sqlite3_column_text(st, 6));
+    EXPECT_EQ(paraula.find("piñata"), std::string::npos);
+    EXPECT_EQ(StringUtil::DecryptUsernamePassword(paraula), "piñata#piñatas");
+    EXPECT_EQ(StringUtil::DecryptUsernamePassword(desc), "Recipiente lleno de dulces que se rompe.");
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 7)), "aaiptñ");
+    EXPECT_EQ(sqlite3_column_int(st, 8), 6);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 1), 3);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// Each bad source is reported at its line with a message naming the fault.
+TEST(QuestionSourcesTest, BadRowsAreReportedWithTheirLine) {
+    const std::string header = std::string(QuestionSources::kHeader) + "\n";
+    const struct {
+        std::string text;
+        int line;
+        const char* fragment;
+    } cases[] = {
+        {header + "1\tA\t1\t2\tárbol\n", 2, "ragged row"},
+        {header + "1\tA\t1\t2\t\tUna pista.\n", 2, "empty answer"},
+        {header + "1\tA\t1\t2\tárbol\t \n", 2, "empty clue"},
+        {header + "1\tK\t1\t2\tkiwi\tFruta peluda.\n", 2, "not in the ES alphabet"},
+        {header + "1\tB\t1\t2\tperro\tAnimal que ladra.\n", 2, "neither begins with nor contains B"},
+        {header + "1\tN\t1\t2\tñu\tAntílope africano.\n", 2, "neither begins with nor contains N"},
+        {header + "1\tA\t1\t2\tárbol\tEl ARBOL del patio.\n", 2, "gives the answer"},
+        {header + "1\tA\t1\t2\tárbol#arbusto\tUn arbusto alto.\n", 2, "gives the answer 'arbusto'"},
+        {header + "1\tA\t1\t2\tárbol#\tPlanta grande.\n", 2, "empty alternative"},
+        {header + "x\tA\t1\t2\tárbol\tPlanta grande.\n", 2, "not a theme number"},
+        {header + "1\tA\t1\t2\tárbol\tPlanta.\n1\tA\t1\t3\tabeto\tConífera.\n", 3, "already has a question at"},
+        {header + "1\tA\t1\t2\tárbol\tPlanta.\n1\tA\t2\t2\tabeto\tConífera.\n", 3, "timed rosco 2 already has"},
+        {header + "1\tA\t1\t2\tárbol\tPlanta.\n1\tB\t1\t3\tarbol\tOtra.\n", 3, "repeats in theme 1 rosco 1"},
+        {"tema\tletra\n", 1, "header must name"},
+        {"", 1, "header line is missing"},
+    };
+    for (const auto& c : cases) {
+        QuestionSources::Loaded loaded;
+        QuestionSources::parse(c.text, "animales.tsv", "ES", loaded);
+        auto checked = QuestionSources::check(loaded.rows, "ES");
+        checked.insert(checked.begin(), loaded.issues.begin(), loaded.issues.end());
+        bool found = false;
+        for (const auto& issue : checked) {
+            if (issue.severity == ContentIssue::Severity::Error && issue.line == c.line &&
+                issue.message.find(c.fragment) != std::string::npos) {
+                found = true;
+                EXPECT_EQ(issue.text().rfind("animales.tsv:" + std::to_string(c.line) + ": error: ", 0), 0u);
+            }
+        }
+        EXPECT_TRUE(found) << "expected '" << c.fragment << "' at line " << c.line << " for:\n" << c.text;
+    }
+}
+
+TEST(QuestionSourcesTest, GoodRowsPassAndMissingCellsAreWarnings) {
+    auto rows = test::sourceRows("ES", {{1, "X", 1, 2, "taxi", "Coche de alquiler con conductor."},
+                                        {1, "Ñ", 1, 3, "araña", "Tiene ocho patas y teje."},
+                                        {1, "A", 2, 1, "Ávila", "Ciudad amurallada de Castilla."}});
+    auto issues = QuestionSources::check(rows, "ES");
+    for (const auto& issue : issues) EXPECT_EQ(issue.severity, ContentIssue::Severity::Warning) << issue.text();
+    bool missing = false;
+    for (const auto& issue : issues) missing |= issue.message.find("theme 1 rosco 1: missing A B") != std::string::npos;
+    EXPECT_TRUE(missing);
+}
+
+}  // namespace
+}  // namespace letrario

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "content/DataBaseAccess.h"
+#include "content/QuerysBDD.h"
+#include "localisation/Idioma.h"
+#include "progress/GamePref.h"
+#include "progress/PrefKeys.h"
+#include "progress/TemesPref.h"
+#include "support/TestSupport.h"
+
+namespace letrario {
+namespace {
+
+// A small Spanish bank whose clues name the rows, so a draw shows which row it took.
+const std::vector<test::FixtureRow> kSpanish = {
+    {1, "A", 1, 2, "ala", "r1"},
+    {1, "A", 2, 1, "ave", "r2"},
+    {2, "A", 1, -1, "asa", "r3"},  // withdrawn from the filtered draws
+    {2, "A", 2, 3, "aro", "r4"},
+    {1, "B", 1, 1, "bote", "r5"},
+    {3, "C", 1, 1, "cinco", "r6"},
+    {3, "C", 2, 2, "cenit", "r7"},
+    {3, "C", 3, 3, "cocina", "r8"},
+    {3, "C", 4, -1, "conic", "r9"},
+    {4, "D", 1, 1, "diccionarios", "r10"},  // too long for the hangman
+    {4, "D", 2, 2, "dado", "r11"},
+};
+
+class QuestionStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::writeFixtureArchive(dir / "assets", "ES", kSpanish);
+        test::writeFixtureArchive(dir / "assets", "EN", {{1, "A", 1, 1, "apple", "en1"}});
+        DataBaseAccess::setFolders(dir / "data", dir / "assets");
+        Idioma::saveIdioma("es");
+        QuerysBDD::seed(7);
+    }
+    void TearDown() override { DataBaseAccess::closeConnection(); }
+
+    // The clues a draw gives over many tries: the set of rows its condition matches.
+    template <typename Draw>
+    std::set<std::string> drawn(Draw drawOnce) {
+        std::set<std::string> clues;
+        for (int i = 0; i < 60; ++i) {
+            auto v = drawOnce();
+            clues.insert(v ? v->getDescripcio() : "none");
+        }
+        return clues;
+    }
+
+    test::ScopedPrefs prefs;
+    test::TempDir dir;
+    test::CapturedLogs logs;
+};
+
+struct RoscoCase {
+    const char* name;
+    const char* language;
+    int tema;
+    int rosco;
+    bool time;
+    int lletra;
+    std::set<std::string> rows;
+};
+
+TEST_F(QuestionStoreTest, RoscoDrawsFollowThemeRoscoAndTime) {
+    const RoscoCase cases[] = {
+        {"random theme", "es", 0, 3, false, 1, {"R1", "R2", "R4"}},
+        {"random rosco of a theme", "es", 1, 0, false, 1, {"R1", "R2"}},
+        {"timed numbered rosco in Spanish uses the timed series", "es", 1, 1, true, 1, {"R2"}},
+        {"timed numbered rosco in Catalan uses the untimed one", "ca", 1, 1, true, 1, {"R1"}},
+        {"untimed numbered rosco", "es", 1, 1, false, 1, {"R1"}},
+        {"numbered roscos filter only on their level", "es", 2, 1, false, 1, {"R3"}},
+        {"nothing matches", "es", 1, 5, false, 1, {"none"}},
+    };
+    for (const auto& c : cases) {
+        Idioma::saveIdioma(c.language);
+        TemesPref::saveTema(c.tema);
+        TemesPref::saveRosco(c.rosco);
+        GamePref::saveTimeRosco(c.time);
+        EXPECT_EQ(drawn([&] { return QuerysBDD::GetQuestionRosco(c.lletra); }), c.rows) << c.name;
+    }
+}
+
+struct ModeCase {
+    const char* name;
+    const char* language;
+    std::function<std::optional<Voltamot>()> draw;
+    std::set<std::string> rows;
+};
+
+TEST_F(QuestionStoreTest, EveryModeDrawsTheRowsOfItsCondition) {
+    auto letra = [](const char* a, const char* b, int length) {
+        return [=] { return QuerysBDD::GetQuestionLetra(a, b, length, 0); };
+    };
+    const ModeCase cases[] = {
+        {"Duelo in Spanish skips withdrawn rows", "es", [] { return QuerysBDD::GetQuestionDuelo(1); }, {"R1", "R2", "R4"}},
+        {"Duelo in another language takes them", "ca", [] { return QuerysBDD::GetQuestionDuelo(1); }, {"R1", "R2", "R3", "R4"}},
+        {"Letra: both letters, the length, not withdrawn", "es", letra("C", "O", 5), {"R6"}},
+        {"Letra: another length", "es", letra("C", "O", 6), {"R8"}},
+        {"Letra: the letters in either order", "es", letra("O", "C", 6), {"R8"}},
+        {"Letra: no word", "es", letra("Z", "O", 5), {"none"}},
+        {"Escalera: the key", "es", [] { return QuerysBDD::GetQuestionEscalera("accino"); }, {"R8"}},
+        {"Escalera: a withdrawn twin is skipped", "es", [] { return QuerysBDD::GetQuestionEscalera("ccino"); }, {"R6"}},
+        {"Escalera: no key", "es", [] { return QuerysBDD::GetQuestionEscalera("zzzz"); }, {"none"}},
+    };
+    for (const auto& c : cases) {
+        Idioma::saveIdioma(c.language);
+        EXPECT_EQ(drawn(c.draw), c.rows) << c.name;
+    }
+}
+
+TEST_F(QuestionStoreTest, CocoLocoTakesThemeWordsOfAtMostElevenLetters) {
+    auto words = [](int tema) {
+        std::set<std::string> out;
+        for (int i = 0; i < 60; ++i) out.insert(QuerysBDD::GetQuestionCocoLoco(tema).value_or("none"));
+        return out;
+    };
+    EXPECT_EQ(words(3), (std::set<std::string>{"cinco", "cenit", "cocina"}));
+    EXPECT_EQ(words(4), (std::set<std::string>{"dado"}));
+    Idioma::saveIdioma("ca");
+    EXPECT_EQ(words(3), (std::set<std::string>{"cinco", "cenit", "cocina", "conic"}));
+    EXPECT_EQ(words(9), (std::set<std::string>{"none"}));
+}
+
+TEST_F(QuestionStoreTest, CocoLocoStopsWhenOnlyLongWordsAreLeft) {
+    test::writeFixtureArchive(dir / "assets", "ES", {{5, "E", 1, 1, "electrocardiograma", "long"}});
+    DataBaseAccess::setFolders(dir / "fresh", dir / "assets");
+    EXPECT_FALSE(QuerysBDD::GetQuestionCocoLoco(5).has_value());
+    EXPECT_EQ(DataBaseAccess::getPreguntaActual(), "Long");  // every drawn clue is recorded
+}
+
+TEST_F(QuestionStoreTest, LetraNeverRepeatsAWordInALengthGroup) {
+    test::writeFixtureArchive(dir / "assets", "ES",
+                              {{1, "A", 1, 1, "casa", "w1"}, {1, "A", 2, 2, "saca", "w2"}, {1, "A", 3, 3, "cabo#capa", "w3"}});
+    DataBaseAccess::setFolders(dir / "letra", dir / "assets");
+    for (int game = 0; game < 10; ++game) {
+        std::set<std::string> words;
+        for (int slot = 0; slot < 3; ++slot) {
+            auto v = QuerysBDD::GetQuestionLetra("A", "C", 4, slot);
+            ASSERT_TRUE(v.has_value());
+            words.insert(v->getParaulaUnica());
+        }
+        EXPECT_EQ(words, (std::set<std::string>{"casa", "saca", "cabo"}));
+        EXPECT_FALSE(QuerysBDD::GetQuestionLetra("A", "C", 4, 3).has_value()) << "the candidates ran out";
+    }
+}
+
+TEST_F(QuestionStoreTest, InstallsOnFirstUseAndRemembersTheLastTwoClues) {
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "ES.rar"));
+    TemesPref::saveTema(1);
+    TemesPref::saveRosco(1);
+    ASSERT_TRUE(QuerysBDD::GetQuestionRosco(1).has_value());
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "ES.rar"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "ES.rar.part"));
+    EXPECT_EQ(prefs.store().getInt(PrefKeys::deleteDBB), 1);
+    EXPECT_TRUE(logs.contains("Database written"));
+    ASSERT_TRUE(QuerysBDD::GetQuestionRosco(2).has_value());
+    EXPECT_EQ(DataBaseAccess::getPreguntaActual2(), "R1");
+    EXPECT_EQ(DataBaseAccess::getPreguntaActual(), "R5");
+}
+
+TEST_F(QuestionStoreTest, ANewReleaseReplacesEveryInstalledDatabase) {
+    ASSERT_TRUE(QuerysBDD::GetQuestionDuelo(1).has_value());
+    Idioma::saveIdioma("en");
+    ASSERT_TRUE(QuerysBDD::GetQuestionDuelo(1).has_value());
+    // The next release ships other rows and a new release key (here: the key reset).
+    test::writeFixtureArchive(dir / "assets", "ES", {{1, "A", 1, 1, "avión", "new"}});
+    test::writeFixtureArchive(dir / "assets", "EN", {{1, "A", 1, 1, "anchor", "new en"}});
+    prefs.store().deleteKey(PrefKeys::deleteDBB);
+    EXPECT_EQ(drawn([] { return QuerysBDD::GetQuestionDuelo(1); }), (std::set<std::string>{"New en"}));
+    Idioma::saveIdioma("es");
+    EXPECT_EQ(drawn([] { return QuerysBDD::GetQuestionDuelo(1); }), (std::set<std::string>{"New"}));
+}
+
+TEST_F(QuestionStoreTest, ADamagedArchiveLeavesNothingHalfInstalled) {
+    std::ofstream(dir / "assets" / "ES.zip", std::ios::trunc) << "PK\x03\x04 broken";
+    EXPECT_FALSE(QuerysBDD::GetQuestionDuelo(1).has_value());
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "ES.rar"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "ES.rar.part"));
+    EXPECT_TRUE(logs.contains("question database not installed"));
+    std::filesystem::remove(dir / "assets" / "ES.zip");
+    EXPECT_FALSE(QuerysBDD::GetQuestionDuelo(1).has_value());
+    // Once the archive is good again, the next draw installs it.
+    test::writeFixtureArchive(dir / "assets", "ES", kSpanish);
+    EXPECT_TRUE(QuerysBDD::GetQuestionDuelo(1).has_value());
+}
+
+TEST_F(QuestionStoreTest, ADamagedInstalledDatabaseIsInstalledAgain) {
+    prefs.store().setInt(PrefKeys::deleteDBB, 1);
+    std::filesystem::create_directories(dir / "data");
+    for (const char* damage : {"not a database at all", ""}) {
+        DataBaseAccess::closeConnection();
+        {
+            std::ofstream out(dir / "data" / "ES.rar", std::ios::trunc);
+            out << damage;
+        }
+        EXPECT_TRUE(QuerysBDD::GetQuestionDuelo(1).has_value()) << "'" << damage << "'";
+        EXPECT_TRUE(logs.contains("is damaged"));
+    }
+}
+
+TEST_F(QuestionStoreTest, SwitchingLanguageSwitchesDatabase) {
+    const struct {
+        const char* language;
+        const char* name;
+    } cases[] = {{"es", "ES"}, {"ca", "ES"}, {"it", "EN"}, {"fr", "FR"}, {"xx", "EN"}};
+    for (const auto& c : cases) EXPECT_EQ(QuerysBDD::getName(c.language), c.name) << c.language;
+
+    ASSERT_TRUE(QuerysBDD::GetQuestionDuelo(1).has_value());
+    Idioma::saveIdioma("ca");
+    EXPECT_EQ(drawn([] { return QuerysBDD::GetQuestionDuelo(1); }), (std::set<std::string>{"R1", "R2", "R3", "R4"}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "EN.rar"));
+    Idioma::saveIdioma("it");
+    EXPECT_EQ(drawn([] { return QuerysBDD::GetQuestionDuelo(1); }), (std::set<std::string>{"En1"}));
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "EN.rar"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "ES.rar"));
+    Idioma::saveIdioma("fr");  // no French archive in this fixture
+    EXPECT_FALSE(QuerysBDD::GetQuestionDuelo(1).has_value());
+}
+
+}  // namespace
+}  // namespace letrario
