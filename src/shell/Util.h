@@ -1,0 +1,47 @@
+// The game's small bridges to the device: mail, store pages, links, sharing and first-time flags.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace letrario {
+
+class Util {
+public:
+    enum class Platform { Android, IPhone, Desktop };
+
+    // Platform services, wired by the application to the engine (tests wire their own).
+    static inline std::function<bool(const std::string& url)> openUrl;        // false: nothing opened it
+    static inline std::function<bool(const std::string& text)> setClipboard;  // false: no clipboard
+    static inline std::function<void(const std::string& text, double seconds)> toast;
+    static inline Platform platform = Platform::Desktop;
+
+    // Mail
+    static std::string MyEscapeURL(const std::string& url);
+    static std::string bugReportAddress(const std::string& txtAdd);
+    static void SendEmail(const std::string& txtAdd = "");
+
+    // First-time flags (missing reads 1: not done yet).
+    static bool isFirtsTime(const std::string& tag);
+    static void doneFirtsTime(const std::string& tag);
+
+    // Store pages and links
+    static std::string rateAppAddress(const std::string& pakage);
+    static std::string myAppsAddress();
+    // On a desktop no store handles market: addresses; their web page stands in.
+    static std::string webAddressFor(const std::string& url);
+    static void goToRateApp(const std::string& pakage);
+    static void goToRateApp();
+    static void goToRateThisApp() { goToRateApp(); }
+    static void goToMyAPPs();
+    static void goToURL(const std::string& url);
+    static void goToQuiraWeb();
+    static std::string getDownloadLink();
+
+    // Sharing
+    static std::string shareText();
+    static void share();
+    static void share(const std::string& txt);
+    static bool isAppIsntalled(const std::string& package);
+};
+
+}  // namespace letrario
