@@ -1,0 +1,64 @@
+#include "engine/Assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace letrario {
+
+bool Assets::isPlainName(const std::string& name) {
+    if (name.empty() || name.front() == '.') return false;
+    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
+}
+
+std::filesystem::path Assets::scenePath(const std::string& name) const { return root_ / "scenes" / (name + ".json"); }
+
+std::filesystem::path Assets::templatePath(const std::string& name) const {
+    return root_ / "templates" / (name + ".json");
+}
+
+std::optional<std::filesystem::path> Assets::picturePath(const std::string& name) const {
+    if (!isPlainName(name)) return std::nullopt;
+    std::error_code ec;
+    auto p = root_ / "pictures" / (name + ".png");
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Assets::soundPath(const std::string& name) const {
+    if (!isPlainName(name)) return std::nullopt;
+    std::error_code ec;
+    for (const char* ext : {".wav", ".ogg"}) {
+        auto p = root_ / "sounds" / (name + ext);
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+
+bool Assets::hasTemplate(const std::string& name) const {
+    std::error_code ec;
+    return isPlainName(name) && std::filesystem::is_regular_file(templatePath(name), ec);
+}
+
+std::vector<std::string> Assets::namesIn(const char* folder) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(root_ / folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file() && it->path().extension() == ".json") names.push_back(it->path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> Assets::sceneNames() const { return namesIn("scenes"); }
+std::vector<std::string> Assets::templateNames() const { return namesIn("templates"); }
+
+std::optional<std::string> Assets::readText(const std::filesystem::path& relative) const {
+    std::ifstream in(root_ / relative, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace letrario

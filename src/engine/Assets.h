@@ -1,0 +1,40 @@
+// The packaged resources by name: scenes, templates, pictures, sounds and other files.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace letrario {
+
+// Layout of the resources folder:
+//   scenes/<Name>.json      templates/<Name>.json
+//   pictures/<name>.png     sounds/<name>.wav or .ogg
+class Assets {
+public:
+    explicit Assets(std::filesystem::path root) : root_(std::move(root)) {}
+
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path scenePath(const std::string& name) const;
+    std::filesystem::path templatePath(const std::string& name) const;
+    // The file of a picture or sound, or nothing when there is none.
+    std::optional<std::filesystem::path> picturePath(const std::string& name) const;
+    std::optional<std::filesystem::path> soundPath(const std::string& name) const;
+    bool hasPicture(const std::string& name) const { return picturePath(name).has_value(); }
+    bool hasSound(const std::string& name) const { return soundPath(name).has_value(); }
+    bool hasTemplate(const std::string& name) const;
+    // Names of every scene or template, sorted.
+    std::vector<std::string> sceneNames() const;
+    std::vector<std::string> templateNames() const;
+    // A file below the root as text; nothing when it cannot be read.
+    std::optional<std::string> readText(const std::filesystem::path& relative) const;
+
+    // A resource name is a plain file name: no folders, no "..", nothing hidden.
+    static bool isPlainName(const std::string& name);
+
+private:
+    std::vector<std::string> namesIn(const char* folder) const;
+    std::filesystem::path root_;
+};
+
+}  // namespace letrario

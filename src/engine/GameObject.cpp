@@ -1,0 +1,112 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/World.h"
+
+namespace letrario {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Children go first, then components, in reverse order of creation.
+    children_.clear();
+    while (!components_.empty()) components_.pop_back();
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    if (world_) world_->activationChanged(*this);
+}
+
+bool GameObject::destroyRequested() const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (o->destroyRequested_) return true;
+    }
+    return false;
+}
+
+int GameObject::siblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : (world_ ? world_->roots() : children_);
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == this) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void GameObject::setSiblingIndex(int index) {
+    if (!parent_) {
+        if (world_) world_->setRootIndex(*this, index);
+        return;
+    }
+    auto& list = parent_->children_;
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    if (it == list.end()) return;
+    std::unique_ptr<GameObject> self = std::move(*it);
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, std::move(self));
+    if (world_) world_->structureChanged();
+}
+
+bool GameObject::isDescendantOf(const GameObject* ancestor) const {
+    for (const GameObject* o = parent_; o; o = o->parent_) {
+        if (o == ancestor) return true;
+    }
+    return false;
+}
+
+GameObject* GameObject::addChild(std::unique_ptr<GameObject> child) {
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    return children_.back().get();
+}
+
+void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
+    if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(this))) return;
+    if (world_) {
+        world_->reparent(*this, parent, keepWorldPosition);
+        return;
+    }
+    // A tree still being built: move ownership only.
+    if (!parent_ || !parent) return;
+    auto& list = parent_->children_;
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    std::unique_ptr<GameObject> self = std::move(*it);
+    list.erase(it);
+    parent->addChild(std::move(self));
+}
+
+GameObject* GameObject::find(std::string_view path) const {
+    const GameObject* current = this;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (const auto& c : current->children_) {
+            if (c->name_ == name) {
+                next = c.get();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return current == this ? nullptr : const_cast<GameObject*>(current);
+}
+
+std::string GameObject::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+Component* GameObject::addComponent(std::unique_ptr<Component> component) {
+    component->gameObject_ = this;
+    components_.push_back(std::move(component));
+    Component* c = components_.back().get();
+    if (world_) world_->componentAdded(*c);
+    return c;
+}
+
+}  // namespace letrario

@@ -1,0 +1,74 @@
+// A one-line text entry: focus, typed text, caret, character limit, submit on Enter.
+#pragma once
+#include <string>
+
+#include "engine/CallList.h"
+#include "engine/InputEvent.h"
+#include "engine/Selectable.h"
+#include "engine/Signal.h"
+
+namespace letrario {
+
+class GameObject;
+class Text;
+
+// Pressing the field selects it and gives it the keyboard focus (the caret goes to the end);
+// pressing anything else takes the focus away. While focused, typed text is inserted at the
+// caret (up to characterLimit code points when it is above 0), Backspace and Delete remove a
+// character, Left, Right, Home and End move the caret, Enter submits (the field keeps the
+// focus). The shown text lives in textComponent; the placeholder shows while the text is empty.
+class InputField : public Selectable {
+public:
+    const std::string& text() const { return text_; }
+    // Sets the text (cut to the limit) and puts the caret at its end; onValueChanged fires
+    // when it changed.
+    void setText(const std::string& text);
+    bool isFocused() const { return focused_; }
+    // Selects the field, as a press on it does.
+    void activate();
+    void deactivate();
+    // The caret, in code points from the start.
+    int caret() const { return caret_; }
+    void setCaret(int position);
+    int characterLimit() const { return characterLimit_; }
+    void setCharacterLimit(int limit) { characterLimit_ = limit; }
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    Text* textComponent() const { return textComponent_; }
+
+    Signal<const std::string&>& onValueChanged() { return onValueChanged_; }
+    // Enter while focused.
+    Signal<const std::string&>& onSubmit() { return onSubmit_; }
+    // The focus went away.
+    Signal<const std::string&>& onEndEdit() { return onEndEdit_; }
+
+    // Called by the event system while the field has the focus.
+    void typeText(const std::string& utf8);
+    void keyPressed(Key key);
+
+    void onSelect() override;
+    void onDeselect() override;
+    void declare(Fields& f) override;
+
+protected:
+    void awake() override;
+    void onDisable() override;
+
+private:
+    void changed(const std::string& old);
+    void refreshView();
+
+    std::string text_;
+    int caret_ = 0;
+    int characterLimit_ = 0;
+    bool readOnly_ = false;
+    bool focused_ = false;
+    Text* textComponent_ = nullptr;
+    GameObject* placeholder_ = nullptr;
+    Signal<const std::string&> onValueChanged_;
+    Signal<const std::string&> onSubmit_;
+    Signal<const std::string&> onEndEdit_;
+    CallList boundSubmit_;
+};
+
+}  // namespace letrario
