@@ -36,6 +36,7 @@ Sequence& Component::startSequence(std::string name) {
         discarded_ = sequence;
         return *discarded_;
     }
+    sequence->begin(context().time());
     sequences_.push_back(sequence);
     return *sequences_.back();
 }

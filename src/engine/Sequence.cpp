@@ -33,37 +33,41 @@ Sequence& Sequence::then(std::function<void()> action) {
     return *this;
 }
 
+void Sequence::begin(const GameTime& time) {
+    startGame_ = time.time();
+    startUnscaled_ = time.unscaledTime();
+    startFrame_ = static_cast<double>(time.frameCount());
+    begun_ = true;
+}
+
 bool Sequence::advance(const GameTime& time) {
+    if (!begun_) begin(time);
     while (!cancelled_ && next_ < steps_.size()) {
         Step& step = steps_[next_];
         switch (step.kind) {
             case Kind::Wait:
-            case Kind::WaitUnscaled:
-            case Kind::Frames: {
-                const double now = step.kind == Kind::Wait           ? time.time()
-                                   : step.kind == Kind::WaitUnscaled ? time.unscaledTime()
-                                                                     : static_cast<double>(time.frameCount());
-                if (!stepStarted_) {
-                    stepStarted_ = true;
-                    stepStart_ = now;
-                }
-                if (now - stepStart_ + kTolerance < step.amount) return false;
-                stepStarted_ = false;
-                ++next_;
+                if (time.time() - startGame_ + kTolerance < step.amount) return false;
                 break;
-            }
+            case Kind::WaitUnscaled:
+                if (time.unscaledTime() - startUnscaled_ + kTolerance < step.amount) return false;
+                break;
+            case Kind::Frames:
+                if (static_cast<double>(time.frameCount()) - startFrame_ < step.amount) return false;
+                break;
             case Kind::Until:
                 if (step.until && !step.until()) return false;
-                ++next_;
                 break;
             case Kind::Action: {
                 // The action may add steps to this sequence (moving the vector) or cancel it.
                 auto action = std::move(step.action);
                 ++next_;
+                begin(time);
                 if (action) action();
-                break;
+                continue;
             }
         }
+        ++next_;
+        begin(time);
     }
     return true;
 }

@@ -16,6 +16,8 @@ class GameTime;
 class Sequence {
 public:
     explicit Sequence(std::string name = {}) : name_(std::move(name)) {}
+    // The first step counts from this moment (the component sets it when it starts the sequence).
+    void begin(const GameTime& time);
 
     Sequence& wait(double seconds);
     Sequence& waitUnscaled(double seconds);
@@ -45,8 +47,11 @@ private:
     std::string name_;
     std::vector<Step> steps_;
     size_t next_ = 0;
-    bool stepStarted_ = false;
-    double stepStart_ = 0;
+    // When the current step became current.
+    double startGame_ = 0;
+    double startUnscaled_ = 0;
+    double startFrame_ = 0;
+    bool begun_ = false;
     bool cancelled_ = false;
 };
 
