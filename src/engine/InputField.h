@@ -35,6 +35,14 @@ public:
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     Text* textComponent() const { return textComponent_; }
+    void setTextComponent(Text* text) {
+        textComponent_ = text;
+        refreshView();
+    }
+    void setPlaceholder(GameObject* placeholder) {
+        placeholder_ = placeholder;
+        refreshView();
+    }
 
     Signal<const std::string&>& onValueChanged() { return onValueChanged_; }
     // Enter while focused.

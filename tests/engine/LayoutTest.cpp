@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/ContentSizeFitter.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/GridLayout.h"
+#include "engine/LayoutElement.h"
+#include "engine/LinearLayout.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+
+namespace letrario {
+namespace {
+
+// Bottom-left and top-right corners of an object in layout space.
+struct Box {
+    Vec2 min, max;
+};
+Box boxOf(const GameObject& o) {
+    const RectTransform& r = o.rect();
+    return {r.toWorld().apply(r.localMin()), r.toWorld().apply(r.localMax())};
+}
+
+void expectBox(const GameObject& o, Box want, const std::string& what) {
+    const Box got = boxOf(o);
+    EXPECT_NEAR(got.min.x, want.min.x, 0.01) << what;
+    EXPECT_NEAR(got.min.y, want.min.y, 0.01) << what;
+    EXPECT_NEAR(got.max.x, want.max.x, 0.01) << what;
+    EXPECT_NEAR(got.max.y, want.max.y, 0.01) << what;
+}
+
+class LayoutTest : public ::testing::Test {
+protected:
+    GameObject* panel(const std::string& name, GameObject* parent = nullptr) { return driver.world().createObject(name, parent); }
+    HeadlessDriver driver{test::engineData()};
+};
+
+TEST_F(LayoutTest, AnchorsPivotAndPositionPlaceARectangle) {
+    struct Case {
+        const char* what;
+        Vec2 anchorMin, anchorMax, pivot, pos, size;
+        Box box;
+    };
+    // Inside a parent spanning (100, 200)-(500, 1000).
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {{250, 575}, {350, 625}}},
+        {"top-left corner, pivot top-left", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, {{110, 930}, {210, 980}}},
+        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -100}, {{120, 250}, {480, 950}}},
+        {"stretched along the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}, {{100, 920}, {500, 1000}}},
+    };
+    GameObject* parent = panel("Parent");
+    parent->rect().anchorMin = parent->rect().anchorMax = {0, 0};
+    parent->rect().pivot = {0, 0};
+    parent->rect().anchoredPosition = {100, 200};
+    parent->rect().sizeDelta = {400, 800};
+    for (const auto& c : cases) {
+        GameObject* o = panel(c.what, parent);
+        RectTransform& r = o->rect();
+        r.anchorMin = c.anchorMin;
+        r.anchorMax = c.anchorMax;
+        r.pivot = c.pivot;
+        r.anchoredPosition = c.pos;
+        r.sizeDelta = c.size;
+        driver.world().layout();
+        expectBox(*o, c.box, c.what);
+    }
+}
+
+TEST_F(LayoutTest, ScaleAndRotationTurnAboutThePivot) {
+    GameObject* o = panel("Turned");
+    o->rect().sizeDelta = {100, 40};
+    o->rect().scale = {2, 2};
+    o->rect().rotation = 90;
+    driver.world().layout();
+    // 200 x 80 turned a quarter: 80 wide and 200 tall about the canvas centre (360, 640).
+    const Vec2 a = o->rect().toWorld().apply(o->rect().localMin());
+    const Vec2 b = o->rect().toWorld().apply(o->rect().localMax());
+    EXPECT_NEAR(std::abs(a.x - b.x), 80, 0.01);
+    EXPECT_NEAR(std::abs(a.y - b.y), 200, 0.01);
+    EXPECT_NEAR((a.x + b.x) / 2, 360, 0.01);
+    EXPECT_TRUE(o->rect().containsWorldPoint({360, 730}));
+    EXPECT_FALSE(o->rect().containsWorldPoint({440, 640}));
+}
+
+TEST_F(LayoutTest, VerticalLayoutStacksAndSharesTheRoom) {
+    GameObject* list = panel("List");
+    list->rect().sizeDelta = {300, 400};
+    auto* layout = list->addComponent<LinearLayout>(true);
+    layout->paddingTop = layout->paddingLeft = layout->paddingRight = layout->paddingBottom = 10;
+    layout->spacing = 20;
+    GameObject* fixed = panel("Fixed", list);
+    fixed->addComponent<LayoutElement>()->preferredHeight = 100;
+    fixed->getComponent<LayoutElement>()->flexibleHeight = 0;
+    layout->childForceExpandHeight = false;
+    GameObject* stretchy = panel("Stretchy", list);
+    stretchy->addComponent<LayoutElement>()->flexibleHeight = 1;
+    panel("Hidden", list)->setActive(false);
+    driver.world().layout();
+    // The list spans x 210..510 and y 440..840; padding 10, spacing 20.
+    expectBox(*fixed, {{220, 730}, {500, 830}}, "fixed");
+    expectBox(*stretchy, {{220, 450}, {500, 710}}, "flexible takes the rest");
+}
+
+TEST_F(LayoutTest, GridFillsRowsAndFitterSizesTheContent) {
+    GameObject* grid = panel("Grid");
+    grid->rect().anchorMin = grid->rect().anchorMax = {0, 1};
+    grid->rect().pivot = {0, 1};
+    grid->rect().sizeDelta = {350, 0};
+    auto* g = grid->addComponent<GridLayout>();
+    g->cellSize = {100, 50};
+    g->spacing = {20, 10};
+    grid->addComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 7; ++i) cells.push_back(panel("Cell" + std::to_string(i), grid));
+    driver.world().layout();
+    driver.world().layout();  // the fitter reads the width the first pass gave
+    // Three columns fit in 350; seven cells make three rows: 3 * 50 + 2 * 10 = 170 tall.
+    EXPECT_NEAR(grid->rect().size().y, 170, 0.01);
+    expectBox(*cells[0], {{0, 1230}, {100, 1280}}, "first");
+    expectBox(*cells[4], {{120, 1170}, {220, 1220}}, "second row, second column");
+    expectBox(*cells[6], {{0, 1110}, {100, 1160}}, "third row");
+}
+
+TEST_F(LayoutTest, WindowOfAnotherShapeKeepsTheReferenceWhole) {
+    struct Case {
+        Vec2 window;
+        float scale;
+        Vec2 canvas;
+    };
+    const Case cases[] = {
+        {{720, 1280}, 1, {720, 1280}},
+        {{360, 640}, 0.5f, {720, 1280}},
+        {{1080, 1280}, 1, {1080, 1280}},  // wider: more room across
+        {{720, 1600}, 1, {720, 1600}},    // taller: more room along
+    };
+    for (const auto& c : cases) {
+        driver.setWindowSize(c.window);
+        driver.world().layout();
+        EXPECT_FLOAT_EQ(driver.world().screenFit().scale, c.scale);
+        EXPECT_EQ(driver.world().screenFit().canvasSize(), c.canvas);
+    }
+}
+
+TEST_F(LayoutTest, ScrollViewKeepsItsContentInBounds) {
+    ASSERT_TRUE(driver.loadScene("Ladder"));
+    GameObject* content = driver.find("Canvas/List/Content");
+    for (int i = 0; i < 10; ++i) {
+        GameObject* row = driver.world().createObject("Row" + std::to_string(i), content);
+        row->addComponent<LayoutElement>()->preferredHeight = 60;
+        row->addComponent<Text>()->setText("row");
+    }
+    driver.advanceFrames(2);
+    auto* scroll = driver.component<ScrollView>("Canvas/List");
+    EXPECT_NEAR(content->rect().size().y, 600, 0.01);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+    scroll->scrollBy({0, 1000});  // past the end
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
+    scroll->setVerticalNormalizedPosition(0.5f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 0.001);
+    // Dragging upwards shows what lies below.
+    scroll->setVerticalNormalizedPosition(1);
+    driver.drag("Canvas/List/Content/Row4", "Canvas/List/Content/Row0");
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 1);
+    // Rows scrolled out of the viewport are clipped away from the pointer.
+    scroll->setVerticalNormalizedPosition(1);
+    driver.advanceFrames(1);
+    EXPECT_FALSE(driver.click("Canvas/List/Content/Row9"));
+}
+
+TEST_F(LayoutTest, TemplatesInALayoutGetTheirPreferredSizes) {
+    ASSERT_TRUE(driver.loadScene("Ladder"));
+    // Row: 500 wide, padding 10, spacing 10; tiles 80 x 80; the hidden one takes no room.
+    expectBox(*driver.find("Canvas/Row/First"), {{120, 1090}, {200, 1170}}, "first");
+    expectBox(*driver.find("Canvas/Row/Second"), {{210, 1090}, {290, 1170}}, "second");
+    EXPECT_EQ(driver.find("Canvas/Row/First")->tag(), "Char");
+}
+
+}  // namespace
+}  // namespace letrario
