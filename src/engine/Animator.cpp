@@ -94,6 +94,13 @@ void Animator::declare(Fields& f) {
     f.action("stop", [this] { stop(); });
 }
 
+void Animator::addState(const std::string& name, State state) {
+    for (const auto& [track, keys] : state.tracks) {
+        if (!keys.times.empty()) state.duration = std::max(state.duration, keys.times.back());
+    }
+    states_[name] = std::move(state);
+}
+
 void Animator::onEnable() {
     if (!defaultState_.empty() && !playing_) play(defaultState_);
 }

@@ -39,7 +39,8 @@ public:
     float stateTime() const { return time_; }
     bool ignoreTimeScale = false;
 
-    void addState(const std::string& name, State state) { states_[name] = std::move(state); }
+    // A state made in code; it lasts at least until its last key.
+    void addState(const std::string& name, State state);
     void declare(Fields& f) override;
 
 protected:

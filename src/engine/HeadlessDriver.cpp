@@ -8,8 +8,8 @@
 
 namespace letrario {
 
-HeadlessDriver::HeadlessDriver(std::filesystem::path resources, Vec2 window)
-    : backend_(window), settings_(SettingsStore::inMemory()) {
+HeadlessDriver::HeadlessDriver(std::filesystem::path resources, Vec2 window, const std::filesystem::path& settingsFile)
+    : backend_(window), settings_(settingsFile.empty() ? SettingsStore::inMemory() : SettingsStore::open(settingsFile)) {
     registry_.addEngineComponents();
     AppInfo app = AppInfo::forThisBuild(std::move(resources), std::filesystem::temp_directory_path());
     engine_ = std::make_unique<Engine>(backend_, *settings_, urls_, registry_, std::move(app));

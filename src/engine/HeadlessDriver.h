@@ -27,7 +27,9 @@ class HeadlessDriver {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    explicit HeadlessDriver(std::filesystem::path resources, Vec2 window = {720, 1280});
+    // The settings store lives in memory, or in `settingsFile` when one is given.
+    explicit HeadlessDriver(std::filesystem::path resources, Vec2 window = {720, 1280},
+                            const std::filesystem::path& settingsFile = {});
     ~HeadlessDriver();
 
     ComponentRegistry& registry() { return registry_; }
