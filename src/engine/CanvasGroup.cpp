@@ -15,6 +15,7 @@ void CanvasGroup::declare(Fields& f) {
 float CanvasGroup::alphaAt(const GameObject& object) {
     float a = 1;
     for (const GameObject* o = &object; o; o = o->parent()) {
+        if (!o->hasRole(Component::CanvasGroupRole)) continue;
         bool stop = false;
         for (auto* g : o->getComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
@@ -28,6 +29,7 @@ float CanvasGroup::alphaAt(const GameObject& object) {
 
 bool CanvasGroup::interactableAt(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent()) {
+        if (!o->hasRole(Component::CanvasGroupRole)) continue;
         bool stop = false;
         for (auto* g : o->getComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
@@ -41,6 +43,7 @@ bool CanvasGroup::interactableAt(const GameObject& object) {
 
 bool CanvasGroup::blocksRaycastsAt(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent()) {
+        if (!o->hasRole(Component::CanvasGroupRole)) continue;
         bool stop = false;
         for (auto* g : o->getComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;

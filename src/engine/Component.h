@@ -95,6 +95,21 @@ public:
 
     std::weak_ptr<char> lifetime() const { return lifetime_.watch(); }
 
+    // What the engine's own passes look for, worked out once when the component is added, so
+    // that layout, drawing and the pointer do not have to ask every component every frame.
+    enum Role : unsigned {
+        GraphicRole = 1u << 0,
+        LayoutGroupRole = 1u << 1,
+        LayoutElementRole = 1u << 2,
+        FitterRole = 1u << 3,
+        CanvasGroupRole = 1u << 4,
+        RectMaskRole = 1u << 5,
+        PointerRole = 1u << 6,
+        SelectableRole = 1u << 7,
+        CameraRole = 1u << 8,
+    };
+    unsigned roles() const { return roles_; }
+
 protected:
     virtual void awake() {}
     virtual void onEnable() {}
@@ -119,6 +134,7 @@ private:
     bool live_ = false;  // onEnable ran and onDisable has not yet
     bool removing_ = false;
     bool waitingForStart_ = false;
+    unsigned roles_ = 0;
     std::vector<std::shared_ptr<Sequence>> sequences_;
     std::shared_ptr<Sequence> discarded_;
     unsigned sequenceGeneration_ = 0;

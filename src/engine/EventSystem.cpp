@@ -14,7 +14,7 @@ namespace letrario {
 namespace {
 
 PointerHandler* handlerOf(Component& c, PointerHandler::Event event) {
-    if (!c.isActiveAndEnabled()) return nullptr;
+    if (!(c.roles() & Component::PointerRole) || !c.isActiveAndEnabled()) return nullptr;
     auto* h = dynamic_cast<PointerHandler*>(&c);
     return h && (h->pointerEvents() & event) ? h : nullptr;
 }
@@ -34,18 +34,22 @@ GameObject* EventSystem::raycast(Vec2 point) const {
     // Topmost first: children after their parent, later siblings over earlier ones.
     std::function<GameObject*(GameObject&)> visit = [&](GameObject& o) -> GameObject* {
         if (!o.activeInHierarchy()) return nullptr;
-        for (const auto& g : o.getComponents<CanvasGroup>()) {
-            if (g->enabled() && !g->blocksRaycasts) return nullptr;
+        if (o.hasRole(Component::CanvasGroupRole)) {
+            for (const auto& g : o.getComponents<CanvasGroup>()) {
+                if (g->enabled() && !g->blocksRaycasts) return nullptr;
+            }
         }
-        if (auto* mask = o.getComponent<RectMask>(); mask && mask->enabled() && !o.rect().containsWorldPoint(point)) {
-            return nullptr;
+        if (o.hasRole(Component::RectMaskRole)) {
+            auto* mask = o.getComponent<RectMask>();
+            if (mask->enabled() && !o.rect().containsWorldPoint(point)) return nullptr;
         }
         const auto& kids = o.children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             if (GameObject* hit = visit(**it)) return hit;
         }
+        if (!o.hasRole(Component::GraphicRole)) return nullptr;
         for (const auto& c : o.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = (c->roles() & Component::GraphicRole) ? static_cast<Graphic*>(c.get()) : nullptr;
             if (g && g->enabled() && g->raycastTarget() && o.rect().containsWorldPoint(point)) return &o;
         }
         return nullptr;

@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/Camera.h"
+#include "engine/CanvasGroup.h"
+#include "engine/ContentSizeFitter.h"
+#include "engine/Graphic.h"
+#include "engine/LayoutElement.h"
+#include "engine/LayoutGroup.h"
+#include "engine/PointerHandler.h"
+#include "engine/RectMask.h"
+#include "engine/Selectable.h"
 #include "engine/World.h"
 
 namespace letrario {
@@ -101,8 +110,31 @@ std::string GameObject::path() const {
     return parent_ ? parent_->path() + "/" + name_ : name_;
 }
 
+namespace {
+unsigned rolesOf(Component& c) {
+    unsigned roles = 0;
+    if (dynamic_cast<Graphic*>(&c)) roles |= Component::GraphicRole;
+    if (dynamic_cast<LayoutGroup*>(&c)) roles |= Component::LayoutGroupRole;
+    if (dynamic_cast<LayoutElement*>(&c)) roles |= Component::LayoutElementRole;
+    if (dynamic_cast<ContentSizeFitter*>(&c)) roles |= Component::FitterRole;
+    if (dynamic_cast<CanvasGroup*>(&c)) roles |= Component::CanvasGroupRole;
+    if (dynamic_cast<RectMask*>(&c)) roles |= Component::RectMaskRole;
+    if (dynamic_cast<PointerHandler*>(&c)) roles |= Component::PointerRole;
+    if (dynamic_cast<Selectable*>(&c)) roles |= Component::SelectableRole;
+    if (dynamic_cast<Camera*>(&c)) roles |= Component::CameraRole;
+    return roles;
+}
+}  // namespace
+
+void GameObject::refreshRoles() {
+    roles_ = 0;
+    for (const auto& c : components_) roles_ |= c->roles_;
+}
+
 Component* GameObject::addComponent(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
+    component->roles_ = rolesOf(*component);
+    roles_ |= component->roles_;
     components_.push_back(std::move(component));
     Component* c = components_.back().get();
     if (world_) world_->componentAdded(*c);

@@ -101,6 +101,18 @@ public:
         return nullptr;
     }
 
+    // The roles of its components together (see Component::Role).
+    bool hasRole(unsigned role) const { return (roles_ & role) != 0; }
+    // The first component with a role, as T (a type that derives from Component alone).
+    template <class T>
+    T* componentWithRole(unsigned role) const {
+        if (!(roles_ & role)) return nullptr;
+        for (const auto& c : components_) {
+            if (c->roles() & role) return static_cast<T*>(c.get());
+        }
+        return nullptr;
+    }
+
     RectTransform& rect() { return rect_; }
     const RectTransform& rect() const { return rect_; }
     // The world this object lives in; nullptr while it is being built from data.
@@ -109,6 +121,7 @@ public:
 
 private:
     friend class World;
+    void refreshRoles();
 
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const {
@@ -128,6 +141,7 @@ private:
     World* world_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    unsigned roles_ = 0;
     RectTransform rect_;
     Lifetime lifetime_;
 };

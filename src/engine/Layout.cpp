@@ -9,8 +9,11 @@ namespace letrario {
 namespace {
 
 LayoutGroup* groupOf(const GameObject& o) {
+    if (!o.hasRole(Component::LayoutGroupRole)) return nullptr;
     for (const auto& c : o.components()) {
-        if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->enabled()) return g;
+        if (!(c->roles() & Component::LayoutGroupRole)) continue;
+        auto* g = static_cast<LayoutGroup*>(c.get());
+        if (g->enabled()) return g;
     }
     return nullptr;
 }
@@ -26,7 +29,8 @@ void Layout::run(const std::vector<std::unique_ptr<GameObject>>& roots, Vec2 can
 
 void Layout::visit(GameObject& object, const Transform2D& parentWorld, Vec2 parentSize, Vec2 parentPivot) {
     RectTransform& r = object.rect();
-    if (auto* fitter = object.getComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
+    auto* fitter = object.componentWithRole<ContentSizeFitter>(Component::FitterRole);
+    if (fitter && fitter->enabled()) {
         const LayoutSizes s = sizesOf(object);
         auto fit = [&](ContentSizeFitter::Fit how, float min, float preferred, float anchorSpan, float& delta) {
             if (how == ContentSizeFitter::Fit::Unconstrained) return;
@@ -46,9 +50,9 @@ LayoutSizes Layout::sizesOf(GameObject& object) {
     LayoutSizes s;
     if (LayoutGroup* group = groupOf(object)) {
         s = group->sizes(*this);
-    } else {
+    } else if (object.hasRole(Component::GraphicRole)) {
         for (const auto& c : object.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = (c->roles() & Component::GraphicRole) ? static_cast<Graphic*>(c.get()) : nullptr;
             Vec2 preferred;
             if (g && g->enabled() && g->preferredSize(preferred)) {
                 s.preferred = preferred;
@@ -56,7 +60,8 @@ LayoutSizes Layout::sizesOf(GameObject& object) {
             }
         }
     }
-    if (auto* e = object.getComponent<LayoutElement>(); e && e->enabled()) {
+    auto* e = object.componentWithRole<LayoutElement>(Component::LayoutElementRole);
+    if (e && e->enabled()) {
         if (e->minWidth >= 0) s.min.x = e->minWidth;
         if (e->minHeight >= 0) s.min.y = e->minHeight;
         if (e->preferredWidth >= 0) s.preferred.x = e->preferredWidth;

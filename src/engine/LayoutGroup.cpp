@@ -30,7 +30,7 @@ std::vector<GameObject*> LayoutGroup::layoutChildren() const {
     std::vector<GameObject*> out;
     for (const auto& c : gameObject().children()) {
         if (!c->activeSelf()) continue;
-        auto* e = c->getComponent<LayoutElement>();
+        auto* e = c->componentWithRole<LayoutElement>(Component::LayoutElementRole);
         if (e && e->enabled() && e->ignoreLayout) continue;
         out.push_back(c.get());
     }

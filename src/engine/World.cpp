@@ -314,6 +314,7 @@ void World::applyRemovals() {
             if (it != list.end()) {
                 std::unique_ptr<Component> doomed = std::move(*it);
                 list.erase(it);
+                owner.refreshRoles();
             }
             structureChanged();
         }
@@ -454,10 +455,24 @@ void World::frame(double frameDuration, const std::vector<InputEvent>& events) {
     if (store.hasPendingChanges()) store.commit();
 }
 
+std::vector<Camera*> World::cameras() const {
+    std::vector<Camera*> out;
+    std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (o.hasRole(Component::CameraRole)) {
+            for (Camera* c : o.getComponents<Camera>()) {
+                if (c->enabled()) out.push_back(c);
+            }
+        }
+        for (const auto& child : o.children()) walk(*child);
+    };
+    for (const auto& r : roots_) walk(*r);
+    return out;
+}
+
 Camera* World::mainCamera() const {
     Camera* first = nullptr;
-    for (Camera* c : findComponents<Camera>()) {
-        if (!c->enabled()) continue;
+    for (Camera* c : cameras()) {
         if (c->gameObject().tag() == "MainCamera") return c;
         if (!first && c->cullingMask != 0) first = c;
     }
@@ -488,10 +503,7 @@ void World::draw(DrawList& out) const {
     clear.rect = {0, 0, window.x, window.y};
     clear.color = Color::black();
 
-    std::vector<Camera*> cameras;
-    for (Camera* c : findComponents<Camera>()) {
-        if (c->enabled()) cameras.push_back(c);
-    }
+    std::vector<Camera*> cameras = this->cameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* c : cameras) {
         if (c->clearFlags != Camera::ClearFlags::SolidColor) continue;
@@ -504,15 +516,21 @@ void World::draw(DrawList& out) const {
     std::function<void(const GameObject&, float)> drawObject = [&](const GameObject& o, float parentAlpha) {
         if (!o.activeInHierarchy()) return;
         float alpha = parentAlpha;
-        for (auto* g : o.getComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+        if (o.hasRole(Component::CanvasGroupRole)) {
+            for (auto* g : o.getComponents<CanvasGroup>()) {
+                if (!g->enabled()) continue;
+                alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+            }
         }
         const DrawState state{fit_, alpha};
-        for (const auto& c : o.components()) {
-            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled()) g->draw(out, state);
+        if (o.hasRole(Component::GraphicRole)) {
+            for (const auto& c : o.components()) {
+                if (!(c->roles() & Component::GraphicRole)) continue;
+                auto* g = static_cast<const Graphic*>(c.get());
+                if (g->enabled()) g->draw(out, state);
+            }
         }
-        const RectMask* mask = o.getComponent<RectMask>();
+        const RectMask* mask = o.hasRole(Component::RectMaskRole) ? o.getComponent<RectMask>() : nullptr;
         const bool clips = mask && mask->enabled();
         if (clips) {
             const RectTransform& r = o.rect();

@@ -119,6 +119,7 @@ private:
     void applySceneChange();
     std::vector<std::unique_ptr<GameObject>>& siblingsOf(GameObject& object);
     Camera* mainCamera() const;
+    std::vector<Camera*> cameras() const;
     void refit();
 
     EngineContext& context_;
