@@ -13,7 +13,8 @@ namespace {
 // Every component type the game's data files may name.
 void registerComponents(ComponentRegistry& registry) { registry.addEngineComponents(); }
 
-int checkData(const std::filesystem::path& resources, std::ostream& out, std::ostream& err) {
+int checkData(const std::filesystem::path& resources, const std::filesystem::path& generated, std::ostream& out,
+              std::ostream& err) {
     std::error_code ec;
     if (!std::filesystem::is_directory(resources, ec)) {
         err << "letrario: " << resources.string() << " is not a resources folder\n";
@@ -21,7 +22,7 @@ int checkData(const std::filesystem::path& resources, std::ostream& out, std::os
     }
     ComponentRegistry registry;
     registerComponents(registry);
-    const DataCheck::Report report = DataCheck::run(resources, registry);
+    const DataCheck::Report report = DataCheck::run(resources, generated, registry);
     for (const auto& e : report.errors) err << (resources / e).string() << "\n";
     out << "check-data: " << report.scenes << " scenes, " << report.templates << " templates, "
         << report.errors.size() << " errors\n";
@@ -48,15 +49,18 @@ int Application::main(const std::vector<std::string>& args, std::ostream& out, s
             return 0;
         }
         if (a == "--help") {
-            out << "usage: letrario [--version] [--help] [--check-data [RESOURCES]] [--list-components]\n"
-                   "  --check-data       load every scene and template (default folder: resources)\n"
+            out << "usage: letrario [--version] [--help] [--check-data [RESOURCES [GENERATED]]] [--list-components]\n"
+                   "  --check-data       load every scene and template (default folder: resources;\n"
+                   "                     GENERATED: the build's assets folder, for its sounds)\n"
                    "                     and report each error as file:line; fails on any\n"
                    "  --list-components  the component types data files may use, with their settings\n";
             return 0;
         }
         if (a == "--check-data") {
-            const bool hasFolder = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
-            return checkData(hasFolder ? args[i + 1] : "resources", out, err);
+            auto folder = [&](size_t at) { return at < args.size() && args[at].rfind("--", 0) != 0; };
+            const bool hasFolder = folder(i + 1);
+            const bool hasGenerated = hasFolder && folder(i + 2);
+            return checkData(hasFolder ? args[i + 1] : "resources", hasGenerated ? args[i + 2] : "", out, err);
         }
         if (a == "--list-components") return listComponents(out);
     }

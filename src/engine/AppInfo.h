@@ -16,8 +16,10 @@ struct AppInfo {
     std::string deviceLanguage;
     // Where the settings store and other files the game writes live.
     std::filesystem::path persistentDataPath;
-    // The packaged resources (scenes, templates, pictures, sounds, texts).
+    // The packaged resources (scenes, templates, pictures, texts).
     std::filesystem::path assetsPath;
+    // What the build makes beside them (sound effects, question archives); may be empty.
+    std::filesystem::path generatedAssetsPath;
 
     // The facts of this build, the platform it was built for and the device's language.
     static AppInfo forThisBuild(std::filesystem::path assets, std::filesystem::path data);

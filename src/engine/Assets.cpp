@@ -17,22 +17,26 @@ std::filesystem::path Assets::templatePath(const std::string& name) const {
     return root_ / "templates" / (name + ".json");
 }
 
-std::optional<std::filesystem::path> Assets::picturePath(const std::string& name) const {
+std::optional<std::filesystem::path> Assets::firstOf(const char* folder, const std::string& name,
+                                                     std::initializer_list<const char*> extensions) const {
     if (!isPlainName(name)) return std::nullopt;
     std::error_code ec;
-    auto p = root_ / "pictures" / (name + ".png");
-    if (std::filesystem::is_regular_file(p, ec)) return p;
+    for (const auto* base : {&root_, &generated_}) {
+        if (base->empty()) continue;
+        for (const char* ext : extensions) {
+            auto p = *base / folder / (name + ext);
+            if (std::filesystem::is_regular_file(p, ec)) return p;
+        }
+    }
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> Assets::picturePath(const std::string& name) const {
+    return firstOf("pictures", name, {".png", ".svg"});
+}
+
 std::optional<std::filesystem::path> Assets::soundPath(const std::string& name) const {
-    if (!isPlainName(name)) return std::nullopt;
-    std::error_code ec;
-    for (const char* ext : {".wav", ".ogg"}) {
-        auto p = root_ / "sounds" / (name + ext);
-        if (std::filesystem::is_regular_file(p, ec)) return p;
-    }
-    return std::nullopt;
+    return firstOf("sounds", name, {".wav", ".ogg"});
 }
 
 bool Assets::hasTemplate(const std::string& name) const {

@@ -7,12 +7,15 @@
 
 namespace letrario {
 
-// Layout of the resources folder:
+// Layout of a resources folder:
 //   scenes/<Name>.json      templates/<Name>.json
-//   pictures/<name>.png     sounds/<name>.wav or .ogg
+//   pictures/<name>.png or .svg     sounds/<name>.wav or .ogg
+// Files the build makes (the sound effects) live in a second folder of the same layout,
+// searched after the first.
 class Assets {
 public:
-    explicit Assets(std::filesystem::path root) : root_(std::move(root)) {}
+    explicit Assets(std::filesystem::path root, std::filesystem::path generated = {})
+        : root_(std::move(root)), generated_(std::move(generated)) {}
 
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path scenePath(const std::string& name) const;
@@ -34,7 +37,10 @@ public:
 
 private:
     std::vector<std::string> namesIn(const char* folder) const;
+    std::optional<std::filesystem::path> firstOf(const char* folder, const std::string& name,
+                                                 std::initializer_list<const char*> extensions) const;
     std::filesystem::path root_;
+    std::filesystem::path generated_;
 };
 
 }  // namespace letrario

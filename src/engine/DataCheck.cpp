@@ -5,9 +5,10 @@
 
 namespace letrario {
 
-DataCheck::Report DataCheck::run(const std::filesystem::path& resources, const ComponentRegistry& registry) {
+DataCheck::Report DataCheck::run(const std::filesystem::path& resources, const std::filesystem::path& generated,
+                                 const ComponentRegistry& registry) {
     Report report;
-    Assets assets(resources);
+    Assets assets(resources, generated);
     SceneLoader loader(registry, assets);
     for (const auto& name : assets.sceneNames()) {
         ++report.scenes;

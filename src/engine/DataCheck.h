@@ -17,7 +17,9 @@ public:
         std::vector<std::string> errors;
     };
     // Builds each file as the game would, without running any component.
-    static Report run(const std::filesystem::path& resources, const ComponentRegistry& registry);
+    // `generated` holds what the build makes (sounds); it may be empty.
+    static Report run(const std::filesystem::path& resources, const std::filesystem::path& generated,
+                      const ComponentRegistry& registry);
 };
 
 }  // namespace letrario

@@ -10,7 +10,7 @@ Engine::Engine(Backend& backend, SettingsStore& settings, UrlOpener& urlOpener, 
     : backend_(backend),
       settings_(settings),
       app_(std::move(app)),
-      assets_(app_.assetsPath),
+      assets_(app_.assetsPath, app_.generatedAssetsPath),
       audio_(backend),
       context_({time_, input_, settings, audio_, urlOpener, app_, assets_, screen_, registry, backend}) {
     Prefs::use(&settings_);
