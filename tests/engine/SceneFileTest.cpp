@@ -193,9 +193,11 @@ TEST(SceneFileTest, ClickListsCallOperationsOfTheirTargets) {
     EXPECT_FALSE(d.isActive("Canvas/Dialog/Body"));
 }
 
-int runCheck(const std::filesystem::path& resources, std::string& output) {
+int runCheck(const std::filesystem::path& resources, std::string& output, const std::filesystem::path& generated = {}) {
     std::ostringstream out, err;
-    const int rc = Application::main({"--check-data", resources.string()}, out, err);
+    std::vector<std::string> args{"--check-data", resources.string()};
+    if (!generated.empty()) args.push_back(generated.string());
+    const int rc = Application::main(args, out, err);
     output = out.str() + err.str();
     return rc;
 }
@@ -218,6 +220,18 @@ TEST(CheckDataTest, PassesOnGoodAndEmptyFoldersAndFailsOnABrokenFile) {
     std::ofstream(broken / "scenes/Main.json", std::ios::trunc) << "{\"objects\": [\n";
     EXPECT_EQ(runCheck(broken.path(), output), 1);
     EXPECT_NE(output.find("scenes/Main.json:2:"), std::string::npos) << output;
+}
+
+TEST(CheckDataTest, SoundsMadeByTheBuildAreFoundInTheirOwnFolder) {
+    test::TempDir resources, generated;
+    std::filesystem::create_directories(resources / "scenes");
+    std::filesystem::create_directories(generated / "sounds");
+    std::ofstream(resources / "scenes/Main.json") << R"({"objects": [{"components": [{"type": "AudioSource", "clip": "beep"}]}]})";
+    std::string output;
+    EXPECT_EQ(runCheck(resources.path(), output), 1);
+    EXPECT_NE(output.find("no sound named \"beep\""), std::string::npos) << output;
+    std::ofstream(generated / "sounds/beep.wav") << "RIFF";
+    EXPECT_EQ(runCheck(resources.path(), output, generated.path()), 0) << output;
 }
 
 }  // namespace
