@@ -169,6 +169,31 @@ TEST_F(LayoutTest, ScrollViewKeepsItsContentInBounds) {
     EXPECT_FALSE(driver.click("Canvas/List/Content/Row9"));
 }
 
+TEST_F(LayoutTest, MovingToAnotherParentKeepsThePlaceOnScreen) {
+    GameObject* left = panel("Left");
+    left->rect().anchoredPosition = {-200, 0};
+    left->rect().scale = {2, 2};
+    GameObject* right = panel("Right");
+    right->rect().anchoredPosition = {200, 300};
+    GameObject* tile = panel("Tile", left);
+    tile->rect().anchoredPosition = {10, 20};
+    driver.world().layout();
+    const Vec2 before = tile->rect().worldPosition();
+    tile->setParent(right);
+    EXPECT_EQ(tile->parent(), right);
+    EXPECT_EQ(right->child(0), tile);
+    EXPECT_NEAR(tile->rect().worldPosition().x, before.x, 0.01);
+    EXPECT_NEAR(tile->rect().worldPosition().y, before.y, 0.01);
+    EXPECT_NEAR(tile->rect().scale.x, 2, 0.01);  // it keeps its size on screen too
+    driver.world().layout();
+    EXPECT_NEAR(tile->rect().worldPosition().x, before.x, 0.01);
+    // Order among siblings decides what is drawn on top.
+    GameObject* other = panel("Other", right);
+    other->setSiblingIndex(0);
+    EXPECT_EQ(right->child(0), other);
+    EXPECT_EQ(tile->siblingIndex(), 1);
+}
+
 TEST_F(LayoutTest, TemplatesInALayoutGetTheirPreferredSizes) {
     ASSERT_TRUE(driver.loadScene("Ladder"));
     // Row: 500 wide, padding 10, spacing 10; tiles 80 x 80; the hidden one takes no room.
