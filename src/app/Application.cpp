@@ -6,12 +6,13 @@
 #include "BuildConfig.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DataCheck.h"
+#include "app/GameComponents.h"
 
 namespace letrario {
 namespace {
 
 // Every component type the game's data files may name.
-void registerComponents(ComponentRegistry& registry) { registry.addEngineComponents(); }
+void registerComponents(ComponentRegistry& registry) { registerGameComponents(registry); }
 
 int checkData(const std::filesystem::path& resources, const std::filesystem::path& generated, std::ostream& out,
               std::ostream& err) {
