@@ -2,11 +2,23 @@
 
 #include <filesystem>
 #include <ostream>
+#include <sstream>
 
 #include "BuildConfig.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DataCheck.h"
 #include "app/GameComponents.h"
+#include "app/GameShell.h"
+#include "engine/AppInfo.h"
+#include "engine/Engine.h"
+#include "engine/Logs.h"
+#include "engine/SettingsStore.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlUrlOpener.h"
+
+#include <chrono>
+#include <optional>
 
 namespace letrario {
 namespace {
@@ -30,6 +42,115 @@ int checkData(const std::filesystem::path& resources, const std::filesystem::pat
     return report.errors.empty() ? 0 : 1;
 }
 
+struct Options {
+    std::filesystem::path dataDir;
+    std::string scene = "MainScene";
+    int width = 450;
+    int height = 800;
+};
+
+std::string parseOptions(const std::vector<std::string>& args, Options& options) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) return false;
+            into = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--data-dir") {
+            if (!value(v) || v.empty()) return "--data-dir needs a folder";
+            options.dataDir = v;
+        } else if (a == "--scene") {
+            if (!value(v) || v.empty()) return "--scene needs a scene name";
+            options.scene = v;
+        } else if (a == "--window") {
+            if (!value(v)) return "--window needs a size like 450x800";
+            int w = 0, h = 0;
+            char x = 0;
+            std::istringstream in(v);
+            if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || w < 200 || h < 200 || w > 8000 || h > 8000 || !in.eof()) {
+                return "--window needs a size like 450x800, not '" + v + "'";
+            }
+            options.width = w;
+            options.height = h;
+        } else {
+            return "unknown option '" + a + "'";
+        }
+    }
+    return {};
+}
+
+struct Folders {
+    std::filesystem::path resources;  // scenes, templates, pictures, translations
+    std::filesystem::path generated;  // what the build makes: question archives, sounds, fonts
+};
+
+// In the build tree the folders sit next to the program; once installed, under share/letrario.
+std::optional<Folders> findFolders() {
+    const std::filesystem::path base = SdlBackend::basePath();
+    const Folders candidates[] = {{base / "resources", base / "assets"},
+                                  {base / ".." / "share" / "letrario" / "resources", base / ".." / "share" / "letrario" / "assets"}};
+    std::error_code ec;
+    for (const auto& c : candidates) {
+        if (std::filesystem::is_directory(c.resources / "scenes", ec) && std::filesystem::is_directory(c.generated, ec)) {
+            return Folders{std::filesystem::weakly_canonical(c.resources, ec), std::filesystem::weakly_canonical(c.generated, ec)};
+        }
+    }
+    return std::nullopt;
+}
+
+int run(const Options& options, std::ostream& err) {
+    auto folders = findFolders();
+    if (!folders) {
+        err << "letrario: cannot find the game's resources next to " << SdlBackend::basePath().string() << "\n";
+        return 1;
+    }
+    const std::filesystem::path data = options.dataDir.empty() ? AppInfo::defaultDataFolder() : options.dataDir;
+    auto settings = SettingsStore::open(data / "settings.db");
+    std::unique_ptr<SdlBackend> backend;
+    try {
+        SdlBackend::Options window;
+        window.title = std::string(build::kProductName);
+        window.width = options.width;
+        window.height = options.height;
+        window.resources = folders->resources;
+        window.generated = folders->generated;
+        backend = std::make_unique<SdlBackend>(window);
+    } catch (const std::exception& e) {
+        err << "letrario: " << e.what() << "\n";
+        return 1;
+    }
+    SdlUrlOpener opener(*backend);
+    ComponentRegistry registry;
+    registerComponents(registry);
+    AppInfo app = AppInfo::forThisBuild(folders->resources, data);
+    app.generatedAssetsPath = folders->generated;
+    Engine engine(*backend, *settings, opener, registry, app);
+    GameShell shell(engine, *backend);
+    if (!engine.world().loadSceneNow(options.scene)) {
+        err << "letrario: there is no screen called '" << options.scene << "'\n";
+        return 1;
+    }
+    // Frames follow the real clock; while the window is hidden or has lost the focus the game
+    // gets no time, so nothing runs on while the player cannot see it. A frame that changes
+    // nothing on screen is not drawn, and the loop then sleeps until an event or a short tick.
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    bool wasForeground = true;
+    while (engine.running()) {
+        auto now = Clock::now();
+        double seconds = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+        last = now;
+        bool foreground = backend->isForeground();
+        if (foreground != wasForeground) shell.setForeground(foreground);
+        wasForeground = foreground;
+        engine.frame(foreground ? seconds : 0.0);
+        if (!backend->lastFrameChanged()) backend->waitForEvent(foreground ? 30 : 200);
+    }
+    return 0;
+}
+
 int listComponents(std::ostream& out) {
     ComponentRegistry registry;
     registerComponents(registry);
@@ -50,7 +171,12 @@ int Application::main(const std::vector<std::string>& args, std::ostream& out, s
             return 0;
         }
         if (a == "--help") {
-            out << "usage: letrario [--version] [--help] [--check-data [RESOURCES [GENERATED]]] [--list-components]\n"
+            out << "usage: letrario [--data-dir DIR] [--scene NAME] [--window WxH]\n"
+                   "       letrario [--version] [--help] [--check-data [RESOURCES [GENERATED]]] [--list-components]\n"
+                   "  --data-dir DIR     where progress and settings are kept (default: $XDG_DATA_HOME/letrario,\n"
+                   "                     else ~/.local/share/letrario)\n"
+                   "  --scene NAME       start on that screen instead of MainScene\n"
+                   "  --window WxH       window size in pixels (default 450x800)\n"
                    "  --check-data       load every scene and template (default folder: resources;\n"
                    "                     GENERATED: the build's assets folder, for its sounds)\n"
                    "                     and report each error as file:line; fails on any\n"
@@ -65,8 +191,13 @@ int Application::main(const std::vector<std::string>& args, std::ostream& out, s
         }
         if (a == "--list-components") return listComponents(out);
     }
-    err << "letrario: the game window is not built yet\n";
-    return 1;
+    Options options;
+    std::string problem = parseOptions(args, options);
+    if (!problem.empty()) {
+        err << "letrario: " << problem << " (try --help)\n";
+        return 2;
+    }
+    return run(options, err);
 }
 
 }  // namespace letrario

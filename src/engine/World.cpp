@@ -30,13 +30,20 @@ void collectComponents(GameObject& o, std::vector<Component*>& out) {
 World::World(EngineContext& context)
     : context_(context), events_(*this), loader_(context.registry(), context.assets()) {
     context_.setWorld(this);
+    runningWorld() = this;
     refit();
+}
+
+World*& World::runningWorld() {
+    static World* world = nullptr;
+    return world;
 }
 
 World::~World() {
     for (const auto& r : roots_) tearDown(*r);
     roots_.clear();
     context_.setWorld(nullptr);
+    if (runningWorld() == this) runningWorld() = nullptr;
 }
 
 // ---------------------------------------------------------------- scenes

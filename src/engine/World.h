@@ -33,6 +33,9 @@ public:
     World& operator=(const World&) = delete;
 
     EngineContext& context() const { return context_; }
+    // The world made last and still alive: the game has one. Static helpers that change
+    // screens from anywhere (SceneManagerQuira) reach it here; null when there is none.
+    static World* current() { return runningWorld(); }
     EventSystem& events() { return events_; }
 
     // --- scenes
@@ -100,6 +103,7 @@ public:
     void structureChanged() { ++structureVersion_; }
 
 private:
+    static World*& runningWorld();
     struct Wake {
         std::vector<Component*> awaken;
         std::vector<Component*> enable;

@@ -2,7 +2,13 @@
 
 #include "BuildConfig.h"
 #include "BuildSettings.h"
+#include "engine/Component.h"
+#include "engine/EngineContext.h"
+#include "engine/GameObject.h"
 #include "engine/Logs.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "engine/World.h"
 #include "engine/Prefs.h"
 #include "localisation/Idioma.h"
 
@@ -19,6 +25,22 @@ std::string joined(std::string words, const std::string& separator) {
     replaceAll(words, " ", separator);
     return words;
 }
+
+// Lives on a shown toast and removes every toast when its time is up.
+class ToastLife : public Component {
+public:
+    explicit ToastLife(double seconds) : seconds_(seconds) {}
+
+protected:
+    void start() override {
+        startSequence().wait(seconds_).then([this] {
+            for (GameObject* toast : world().findAllWithTag("Toast")) world().destroy(toast);
+        });
+    }
+
+private:
+    double seconds_;
+};
 
 void notify(const std::string& tag) {
     if (Util::toast) Util::toast(Idioma::getText(tag), 1.5);
@@ -61,6 +83,27 @@ std::string Util::bugReportAddress(const std::string& txtAdd) {
 }
 
 void Util::SendEmail(const std::string& txtAdd) { open(bugReportAddress(txtAdd)); }
+
+void Util::showToast(World& world, const std::string& text, double seconds) {
+    if (world.findWithTag("Toast")) return;
+    GameObject* toast = world.instantiate("CanvasToast");
+    if (!toast) return;
+    toast->setTag("Toast");
+    if (GameObject* label = toast->find("Toast/TextToast")) {
+        if (auto* t = label->getComponent<Text>()) t->setText(text);
+    }
+    toast->addComponent<ToastLife>(seconds);
+}
+
+void Util::showToast(Component& mb, const std::string& text, double seconds) { showToast(mb.world(), text, seconds); }
+
+void Util::screenOn(Component& screen) { screen.context().setSleepTimeout(Screen::kNeverSleep); }
+
+void Util::screenOff(Component& screen) { screen.context().setSleepTimeout(1); }
+
+void Util::delayAction(Component& mb, double dTime, std::function<void()> callback) {
+    mb.startSequence().wait(dTime).then(std::move(callback));
+}
 
 bool Util::isFirtsTime(const std::string& tag) { return Prefs::getInt(tag, 1) == 1; }
 

@@ -5,6 +5,9 @@
 
 namespace letrario {
 
+class Component;
+class World;
+
 class Util {
 public:
     enum class Platform { Android, IPhone, Desktop };
@@ -19,6 +22,14 @@ public:
     static std::string MyEscapeURL(const std::string& url);
     static std::string bugReportAddress(const std::string& txtAdd);
     static void SendEmail(const std::string& txtAdd = "");
+
+    // Toasts: a short notice from the template "CanvasToast", unless one is already on screen.
+    static void showToast(World& world, const std::string& text, double seconds);
+    static void showToast(Component& mb, const std::string& text, double seconds);
+    // Keeps the display awake while a game screen is up, and lets it sleep again after.
+    static void screenOn(Component& screen);
+    static void screenOff(Component& screen);
+    static void delayAction(Component& mb, double dTime, std::function<void()> callback);
 
     // First-time flags (missing reads 1: not done yet).
     static bool isFirtsTime(const std::string& tag);

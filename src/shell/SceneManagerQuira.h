@@ -1,0 +1,27 @@
+// Changes screen: every screen of the game is a scene loaded by name.
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+
+namespace letrario {
+
+class SceneManagerQuira : public Component {
+public:
+    void openScene(const std::string& scene) { openSceneStatic(scene); }
+    // Loads the named scene in place of the current one (between frames); an unknown name is
+    // logged and the screen stays.
+    static void openSceneStatic(const std::string& scene);
+    // Stores the time switch, then opens the Rosco's theme list.
+    static void openRoscoTime(bool isRoscoTime);
+    static void openSceneCocoLocoSelectTema();
+    static void openSceneLetraSelectTema();
+    static void openSceneDueloSelectTema();
+    static std::string loadedLevelName();
+    // The moment a full-screen advertisement may be shown; this build shows none.
+    static void offerAdvertisement() {}
+
+    void declare(Fields& f) override;
+};
+
+}  // namespace letrario

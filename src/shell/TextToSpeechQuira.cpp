@@ -1,0 +1,59 @@
+#include "shell/TextToSpeechQuira.h"
+
+#include "engine/Prefs.h"
+#include "localisation/Idioma.h"
+#include "shell/SpeechService.h"
+
+namespace letrario {
+namespace {
+SpeechService* service = nullptr;
+std::string spoken;
+std::string locale = "en-GB";
+}  // namespace
+
+void TextToSpeechQuira::useService(SpeechService* s) { service = s; }
+
+bool TextToSpeechQuira::isSound() { return Prefs::getInt(SO, 0) == 1; }
+
+void TextToSpeechQuira::saveSound(bool sound) { Prefs::setInt(SO, sound ? 1 : 0); }
+
+std::string TextToSpeechQuira::getIdioma() {
+    const std::string code = Idioma::getIdioma();
+    if (code == "es" || code == "ca") return "es-ES";
+    if (code == "fr") return "fr-FR";
+    if (code == "it") return "it-IT";
+    if (code == "pt") return "pt-PT";
+    if (code == "de") return "de-DE";
+    if (code == "hu") return "hu-HU";
+    return "en-GB";
+}
+
+void TextToSpeechQuira::inicializeSpeaker() {
+    if (isSound()) locale = getIdioma();
+}
+
+void TextToSpeechQuira::speak(const std::string& txt) {
+    inicializeSpeaker();
+    stop();
+    spoken = txt;
+    if (service) service->speak(txt, locale);
+}
+
+void TextToSpeechQuira::read(const std::string& txt) {
+    if (isSound()) speak(txt);
+    else stop();
+}
+
+void TextToSpeechQuira::readTraduccion(const std::string& tag) { read(Idioma::getText(tag)); }
+
+void TextToSpeechQuira::stop() {
+    if (service) service->stop();
+}
+
+const std::string& TextToSpeechQuira::lastSpoken() { return spoken; }
+
+void TextToSpeechQuira::start() { inicializeSpeaker(); }
+void TextToSpeechQuira::onDisable() { stop(); }
+void TextToSpeechQuira::onDestroy() { stop(); }
+
+}  // namespace letrario
