@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/GameComponents.h"
+#include "engine/Button.h"
+#include "engine/EngineContext.h"
+#include "engine/HeadlessDriver.h"
+#include "engine/World.h"
+#include "localisation/DialogChangeLanguage.h"
+#include "localisation/Idioma.h"
+#include "support/TestSupport.h"
+
+namespace letrario {
+namespace {
+
+const std::filesystem::path kResources = std::filesystem::path(LETRARIO_SOURCE_DIR) / "resources";
+
+class MainSceneTest : public ::testing::Test {
+protected:
+    MainSceneTest() : driver(kResources, {720, 1280}) {
+        registerGameComponents(driver.registry());
+        Idioma::setResourcesFolder(kResources);
+    }
+    HeadlessDriver driver;
+};
+
+TEST_F(MainSceneTest, FirstStartChoosesALanguageAndGrantsTheCoins) {
+    ASSERT_TRUE(driver.loadScene("MainScene"));
+    driver.advanceFrames(2);
+    EXPECT_TRUE(driver.settings().hasKey("IDIOMA"));
+    EXPECT_EQ(driver.settings().getInt("game_coins"), 350);
+    EXPECT_EQ(driver.text("Canvas/TopBar/Wallet/TextCoins"), "350");
+}
+
+TEST_F(MainSceneTest, TheBackKeyQuitsFromTheMainScreen) {
+    ASSERT_TRUE(driver.loadScene("MainScene"));
+    driver.advanceFrames(2);
+    EXPECT_FALSE(driver.context().quitRequested());
+    driver.pressKey(Key::Back);
+    EXPECT_TRUE(driver.context().quitRequested());
+}
+
+TEST_F(MainSceneTest, RoscoEntriesStoreTheTimeSwitch) {
+    ASSERT_TRUE(driver.loadScene("MainScene"));
+    driver.advanceFrames(2);
+    ASSERT_TRUE(driver.click("Canvas/Modes/ButtonRoscoTime"));
+    EXPECT_EQ(driver.settings().getInt("is_rosco_time"), 1);
+    ASSERT_TRUE(driver.loadScene("MainScene"));
+    driver.advanceFrames(2);
+    ASSERT_TRUE(driver.click("Canvas/Modes/ButtonRosco"));
+    EXPECT_EQ(driver.settings().getInt("is_rosco_time", -1), 0);
+}
+
+// Letra and Escalera exist in Spanish only; the dialog colours the language in use.
+TEST_F(MainSceneTest, TheLanguageDialogSwitchesTextsEntriesAndColours) {
+    driver.settings().setString("IDIOMA", "en");
+    ASSERT_TRUE(driver.loadScene("MainScene"));
+    driver.advanceFrames(2);
+    EXPECT_FALSE(driver.isActive("Canvas/Modes/ButtonLetra"));
+    ASSERT_TRUE(driver.click("Canvas/TopBar/ButtonFlag"));
+    driver.advanceFrames(1);
+    ASSERT_TRUE(driver.isActive("Canvas/DialogChangeLanguage/Body"));
+    const std::string grid = "Canvas/DialogChangeLanguage/Body/ImageBackground/GridLayout/";
+    EXPECT_EQ(driver.text(grid + "ButtonDE"), Idioma::getText("german"));
+
+    const struct {
+        const char* button;
+        const char* code;
+        bool spanishEntries;
+        const char* duel;
+    } cases[] = {{"ButtonES", "es", true, "mode_duelo"}, {"ButtonFR", "fr", false, "mode_duelo"},
+                 {"ButtonES", "es", true, "mode_duelo"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(driver.click(grid + c.button)) << c.button;
+        driver.advanceFrames(1);
+        EXPECT_EQ(Idioma::getIdioma(), c.code);
+        EXPECT_EQ(driver.isActive("Canvas/Modes/ButtonLetra"), c.spanishEntries) << c.code;
+        EXPECT_EQ(driver.isActive("Canvas/Modes/ButtonEscalera"), c.spanishEntries) << c.code;
+        EXPECT_EQ(driver.text("Canvas/Modes/ButtonDuelo/Label"), Idioma::getText(c.duel)) << "texts follow at once";
+        auto* dialog = driver.component<DialogChangeLanguage>("Canvas/DialogChangeLanguage/Body");
+        for (const auto& entry : DialogChangeLanguage::kButtons) {
+            auto* b = driver.component<Button>(std::string("Canvas/DialogChangeLanguage/Body/") + entry.path);
+            ASSERT_NE(b, nullptr);
+            Color expected = std::string(entry.code) == c.code ? dialog->colorActualLanguage : Color(1, 1, 1, 1);
+            EXPECT_EQ(b->colors().normal, expected) << entry.code;
+        }
+    }
+    EXPECT_NE(driver.text("Canvas/Modes/ButtonDuelo/Label"), "mode_duelo") << "a tag never shows instead of a text";
+}
+
+TEST(NavigationTest, ABackButtonOpensItsSceneAndByDefaultTheMainScreen) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "scenes");
+    auto scene = [&](const std::string& name, const std::string& components) {
+        std::ofstream(dir / "scenes" / (name + ".json"))
+            << R"({"objects": [{"name": "Canvas", "rect": {"anchor": "stretch", "size": [0, 0]}, "components": [)"
+            << components << "]}]}";
+    };
+    scene("MainScene", R"({"type": "BackButton", "isQuitOnBack": true})");
+    scene("Sub", R"({"type": "BackButton"})");
+    scene("Deep", R"({"type": "BackButton", "scene": "Sub"})");
+    HeadlessDriver driver(dir.path());
+    registerGameComponents(driver.registry());
+    const struct {
+        const char* from;
+        const char* to;
+    } cases[] = {{"Sub", "MainScene"}, {"Deep", "Sub"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(driver.loadScene(c.from));
+        driver.advanceFrames(1);
+        driver.pressKey(Key::Back);
+        driver.advanceFrames(1);
+        EXPECT_EQ(driver.world().sceneName(), c.to) << c.from;
+        EXPECT_FALSE(driver.context().quitRequested());
+    }
+    driver.pressKey(Key::Back);
+    driver.advanceFrames(1);
+    EXPECT_EQ(driver.world().sceneName(), "MainScene");
+    // An unknown scene is logged and the screen stays.
+    driver.world().loadScene("NoSuchScene");
+    driver.advanceFrames(1);
+    EXPECT_EQ(driver.world().sceneName(), "MainScene");
+}
+
+}  // namespace
+}  // namespace letrario
