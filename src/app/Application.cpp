@@ -18,6 +18,7 @@
 #include "engine/sdl/SdlUrlOpener.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 
 namespace letrario {
@@ -47,6 +48,7 @@ struct Options {
     std::string scene = "MainScene";
     int width = 450;
     int height = 800;
+    int exitAfterFrames = 0;  // benchmarks: leave after this many frames (0: play)
 };
 
 std::string parseOptions(const std::vector<std::string>& args, Options& options) {
@@ -74,6 +76,9 @@ std::string parseOptions(const std::vector<std::string>& args, Options& options)
             }
             options.width = w;
             options.height = h;
+        } else if (a == "--exit-after-frames") {
+            if (!value(v) || std::atoi(v.c_str()) <= 0) return "--exit-after-frames needs a number of frames";
+            options.exitAfterFrames = std::atoi(v.c_str());
         } else {
             return "unknown option '" + a + "'";
         }
@@ -138,7 +143,9 @@ int run(const Options& options, std::ostream& err) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     bool wasForeground = true;
+    int frames = 0;
     while (engine.running()) {
+        if (options.exitAfterFrames > 0 && frames++ >= options.exitAfterFrames) break;
         auto now = Clock::now();
         double seconds = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
         last = now;
@@ -177,6 +184,7 @@ int Application::main(const std::vector<std::string>& args, std::ostream& out, s
                    "                     else ~/.local/share/letrario)\n"
                    "  --scene NAME       start on that screen instead of MainScene\n"
                    "  --window WxH       window size in pixels (default 450x800)\n"
+                   "  --exit-after-frames N  leave after N frames (for timing the start)\n"
                    "  --check-data       load every scene and template (default folder: resources;\n"
                    "                     GENERATED: the build's assets folder, for its sounds)\n"
                    "                     and report each error as file:line; fails on any\n"
