@@ -1,7 +1,9 @@
 #include "content/GameControlPrefs.h"
 
+#include <cmath>
 #include <sstream>
 
+#include "content/QuerysBDD.h"
 #include "engine/Prefs.h"
 #include "localisation/Idioma.h"
 #include "progress/GamePref.h"
@@ -32,6 +34,48 @@ const std::vector<std::string>& GameControlPrefs::getLletres() { return getLletr
 
 int GameControlPrefs::getNumLletres() { return static_cast<int>(getLletres().size()); }
 
+const std::vector<std::string>& GameControlPrefs::getLletresContingut(const std::string& content) {
+    if (content == "FR") return lletresFR;
+    if (content == "EN") return lletresEN;
+    return lletresES;
+}
+
+const std::vector<std::string>& GameControlPrefs::getLletresContingut() { return getLletresContingut(QuerysBDD::getName()); }
+
+int GameControlPrefs::getNumLletraContingut(const std::string& lletra) {
+    const auto& letters = getLletresContingut();
+    for (size_t i = 0; i < letters.size(); ++i) {
+        if (letters[i] == lletra) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+std::vector<std::string> GameControlPrefs::getLletresRosco() {
+    std::vector<std::string> out;
+    for (const auto& lletra : getLletres()) {
+        if (getNumLletraContingut(lletra) > 0) out.push_back(lletra);
+    }
+    return out;
+}
+
+int GameControlPrefs::getNumLletresRosco() { return static_cast<int>(getLletresRosco().size()); }
+
+// The constants are 360 * pi and pi / 2 in single precision, so positions match to the last digit.
+float GameControlPrefs::getAngle(int lletra, int n) {
+    if (n < 1) n = 1;
+    return static_cast<float>(lletra) * 1130.9734f / (static_cast<float>(n) * 180.0f) + 1.5707964f;
+}
+
+float GameControlPrefs::getX(int lletra, int n) {
+    constexpr float r = static_cast<float>((pantalla_witdh - mida_cup) / 2);
+    return r * std::sin(getAngle(lletra, n)) + r;
+}
+
+float GameControlPrefs::getY(int lletra, int n) {
+    constexpr float r = static_cast<float>((pantalla_witdh - mida_cup) / 2);
+    return r * std::cos(getAngle(lletra, n) + 3.1415927f) + r;
+}
+
 namespace {
 std::vector<std::string> items(const std::string& saved) {
     std::vector<std::string> out;
@@ -61,7 +105,7 @@ int GameControlPrefs::getParaulesCorrectes(int tema, int rosco) { return getPara
 
 bool GameControlPrefs::esRoscoEstrella(int tema, int rosco) {
     auto list = items(getRoscoSaved(tema, rosco));
-    int letters = getNumLletres();
+    int letters = getNumLletresRosco();
     if (static_cast<int>(list.size()) < letters) return false;
     for (int i = 0; i < letters; ++i) {
         if (list[static_cast<size_t>(i)] != "S") return false;
@@ -79,7 +123,7 @@ std::string GameControlPrefs::buildSavedText(const std::vector<TileState>& tiles
 }
 
 void GameControlPrefs::saveRosco(const std::vector<TileState>& buttonsLletres) {
-    std::string text = buildSavedText(buttonsLletres, getNumLletres());
+    std::string text = buildSavedText(buttonsLletres, getNumLletresRosco());
     int tema = TemesPref::getTema(), rosco = TemesPref::getRosco();
     if (GamePref::isTimeRosco() && getParaulesCorrectes(tema, rosco) >= getParaulesCorrectes(text)) return;
     Prefs::setString(getRoscoKey(tema, rosco), text);

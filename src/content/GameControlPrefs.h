@@ -19,6 +19,31 @@ public:
     static const std::vector<std::string>& getLletres(const std::string& idioma);
     static int getNumLletres();
 
+    // The alphabet a question database numbers its letters in ("ES", "FR", "EN"); the current
+    // language's database when no content is named. It differs from the Rosco alphabet for the
+    // languages that read the English questions with another alphabet ("it", "pt", "de", ...).
+    static const std::vector<std::string>& getLletresContingut(const std::string& content);
+    static const std::vector<std::string>& getLletresContingut();
+    // The 1-based number of a letter (by its text) in the current database's alphabet; 0 when
+    // that alphabet lacks it (Ñ in the English questions).
+    static int getNumLletraContingut(const std::string& lletra);
+    // The letters of the wheel: the current alphabet, less the letters its database lacks.
+    static std::vector<std::string> getLletresRosco();
+    static int getNumLletresRosco();
+
+    // --- ring geometry --------------------------------------------------------------
+    static constexpr int pantalla_witdh = 500;
+    static constexpr int mida_cup = 50;
+    // Angle of ring position lletra (0-based) among n letters: from the top, clockwise.
+    static float getAngle(int lletra, int n);
+    static float getAngle(int lletra) { return getAngle(lletra, getNumLletresRosco()); }
+    // Place of the position on a ring of radius (pantalla_witdh - mida_cup) / 2 whose box
+    // starts at 0: getY is across (left to right), getX is up.
+    static float getX(int lletra, int n);
+    static float getY(int lletra, int n);
+    static float getX(int lletra) { return getX(lletra, getNumLletresRosco()); }
+    static float getY(int lletra) { return getY(lletra, getNumLletresRosco()); }
+
     // --- saved Rosco wheels ---------------------------------------------------------
     // What the saved text needs to know of a letter tile.
     struct TileState {
@@ -31,7 +56,7 @@ public:
     static std::string getRoscoSaved();
     static int getParaulesCorrectes(int tema, int rosco);
     static int getParaulesCorrectes(const std::string& saved);
-    // Every letter of the current alphabet answered right.
+    // Every letter of the wheel answered right.
     static bool esRoscoEstrella(int tema, int rosco);
     // Saves the wheel of the current theme and rosco; in time mode only an improvement is written.
     static void saveRosco(const std::vector<TileState>& buttonsLletres);

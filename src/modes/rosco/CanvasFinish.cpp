@@ -1,0 +1,157 @@
+#include "modes/rosco/CanvasFinish.h"
+
+#include "BuildConfig.h"
+#include "GpsIds.h"
+#include "coins/CoinAward.h"
+#include "content/GameControlPrefs.h"
+#include "content/VariablesTemes.h"
+#include "engine/Camera.h"
+#include "engine/Fields.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Logs.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "localisation/Frases.h"
+#include "localisation/Idioma.h"
+#include "modes/rosco/ButtonRoscoPref.h"
+#include "modes/rosco/CanvasGame.h"
+#include "modes/rosco/FilaResposta.h"
+#include "progress/GamePref.h"
+#include "progress/TemesPref.h"
+#include "shell/MotionHelpers.h"
+#include "shell/PlayGames.h"
+#include "shell/Util.h"
+
+namespace letrario {
+
+void CanvasFinish::declare(Fields& f) {
+    f.component("textCoins", textCoins);
+    f.component("textTotalScore", textTotalScore);
+    f.component("textFinish", textFinish);
+    f.component("textLletres", textLletres);
+    f.component("textFrase", textFrase);
+    f.component("buttonRoscoPref", buttonRoscoPref);
+    f.component("coinAward", coinAward);
+    f.object("paquetCoin", paquetCoin);
+    f.object("contentRespostes", contentRespostes);
+    f.templateName("filaRespostaPref", filaRespostaPref);
+    f.object("panelRespostes", panelRespostes);
+    f.components("medalles", medalles);
+    f.sprites("spritesMedalles", spritesMedalles);
+    f.sprite("spriteMedallaBloquejada", spriteMedallaBloquejada);
+    f.color("colorBase", colorBase);
+    f.object("cameraGO", cameraGO);
+    f.component("aspectUtility", aspectUtility);
+    f.component("imageTema", imageTema);
+    f.component("imageButtonRoscoPref", imageButtonRoscoPref);
+    f.component("textScoreTotal", textScoreTotal);
+    f.action("openLeaderBoard", [this] { openLeaderBoard(); });
+    f.action("openAchivements", [this] { openAchivements(); });
+    f.action("sharePoints", [this] { sharePoints(); });
+}
+
+int CanvasFinish::getEstrellesXNivell(int nivell) {
+    if (nivell < 0 || nivell >= static_cast<int>(GameControlPrefs::estrellesXNivell.size())) return 0;
+    return GameControlPrefs::estrellesXNivell[static_cast<size_t>(nivell)];
+}
+
+bool CanvasFinish::isTemaOpen(int nivell) const { return estrellesTotals_ >= getEstrellesXNivell(nivell); }
+
+void CanvasFinish::start() { showResults(); }
+
+void CanvasFinish::showResults() {
+    const bool timed = GamePref::isTimeRosco();
+    if (timed) {
+        if (cameraGO) {
+            if (auto* cam = cameraGO->getComponent<Camera>()) cam->backgroundColor = colorBase;
+        }
+        if (aspectUtility) aspectUtility->setColorFons(colorBase);
+        if (imageTema) imageTema->setColor(colorBase);
+        if (textScoreTotal) textScoreTotal->setColor(colorBase);
+        if (imageButtonRoscoPref) imageButtonRoscoPref->setColor(colorBase);
+    }
+
+    const int l = GameControlPrefs::getNumLletresRosco();
+    const int temaActual = TemesPref::getTema();
+    const int roscoActual = TemesPref::getRosco();
+    estrellesTotals_ = 0;
+    estrellesTema_ = 0;
+    for (int t = 1; t <= VariablesTemes::getTemesLenghtStatic(); ++t) {
+        for (int r = 1; r <= ROSCOS_PER_TEMA; ++r) {
+            if (GameControlPrefs::getParaulesCorrectes(t, r) != l) continue;
+            ++estrellesTotals_;
+            if (t == temaActual) ++estrellesTema_;
+        }
+    }
+    Logs::info("estrellesTotals " + std::to_string(estrellesTotals_) + " estrellesTema " + std::to_string(estrellesTema_));
+    if (textTotalScore) textTotalScore->setText(Idioma::getText("total") + " " + std::to_string(estrellesTotals_));
+
+    PlayGames::reportScore(estrellesTotals_, timed ? 5 : 1);
+    PlayGames::unlockArchievementRoscoMedals(isTemaOpen(5), isTemaOpen(10), isTemaOpen(15));
+    const int llindars[] = {5, 10, 15};
+    for (size_t i = 0; i < medalles.size() && i < 3; ++i) {
+        if (!medalles[i]) continue;
+        const bool earned = isTemaOpen(llindars[i]);
+        const std::string& sprite = earned && i < spritesMedalles.size() ? spritesMedalles[i] : spriteMedallaBloquejada;
+        if (!sprite.empty()) medalles[i]->setSprite(sprite);
+    }
+
+    const int c = GameControlPrefs::getParaulesCorrectes(temaActual, roscoActual);
+    if (textFinish) {
+        if (!timed || c == l) {
+            textFinish->setText(Idioma::getTextUp("rosco_completado"));
+        } else if (CanvasGame::isTimeFinish) {
+            textFinish->setText("¡" + Idioma::getTextUp("time") + "!");
+        } else {
+            textFinish->setText(Idioma::getTextUp("fin"));
+        }
+    }
+    if (buttonRoscoPref) buttonRoscoPref->setCorrecteTantXCent(c);
+
+    int encerts = 0;
+    for (const auto& r : CanvasGame::respostes) encerts += r.correcte ? 1 : 0;
+    if (CanvasGame::respostes.empty()) encerts = c;
+    if (textLletres) {
+        std::string text = Idioma::getText("letters_right");
+        if (auto at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, std::to_string(encerts));
+        textLletres->setText(text);
+    }
+    if (textFrase) textFrase->setText(Frases::getString(encerts, l / 2, true));
+    showRespostes();
+
+    if (c < MIN_CORRECTES_COINS) {
+        if (paquetCoin) paquetCoin->setActive(false);
+        return;
+    }
+    if (textCoins) textCoins->setText("+" + std::to_string(coinsToUp));
+    if (coinAward) coinAward->award(coinsToUp);
+}
+
+void CanvasFinish::showRespostes() {
+    if (CanvasGame::respostes.empty()) {
+        if (panelRespostes) panelRespostes->setActive(false);
+        return;
+    }
+    if (!contentRespostes) return;
+    int i = 0;
+    for (const auto& r : CanvasGame::respostes) {
+        GameObject* row = world().instantiate(filaRespostaPref, contentRespostes);
+        FilaResposta* fila = row ? row->getComponent<FilaResposta>() : nullptr;
+        if (!fila) {
+            Logs::error("CanvasFinish: the answer line template '" + filaRespostaPref + "' has no FilaResposta");
+            if (row) world().destroy(row);
+            return;
+        }
+        row->setName("Resposta" + std::to_string(i++));
+        fila->setResposta(r.lletra, r.paraula, r.correcte, r.incorrecte);
+    }
+}
+
+void CanvasFinish::openLeaderBoard() { PlayGames::showLeaderBoard(GPSID::leaderboard_rosco_kids); }
+
+void CanvasFinish::openAchivements() { PlayGames::showArchivementsStatic(); }
+
+void CanvasFinish::sharePoints() { Util::share(Util::shareText()); }
+
+}  // namespace letrario

@@ -1,0 +1,586 @@
+#include "modes/rosco/CanvasGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <random>
+#include <sstream>
+
+#include "content/DataBaseAccess.h"
+#include "content/QuerysBDD.h"
+#include "content/VariablesTemes.h"
+#include "coins/CoinsHelper.h"
+#include "engine/Audio.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/EngineContext.h"
+#include "engine/Fields.h"
+#include "engine/GameObject.h"
+#include "engine/GameTime.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/InputField.h"
+#include "engine/Logs.h"
+#include "engine/Text.h"
+#include "engine/Utf8.h"
+#include "engine/World.h"
+#include "localisation/Idioma.h"
+#include "modes/rosco/LletraRosco.h"
+#include "modes/rosco/Timer.h"
+#include "progress/GamePref.h"
+#include "progress/TemesPref.h"
+#include "shell/ColorUtil.h"
+#include "shell/MotionHelpers.h"
+#include "shell/SceneManagerQuira.h"
+#include "shell/TextToSpeechQuira.h"
+#include "shell/Util.h"
+
+namespace letrario {
+namespace {
+
+std::vector<std::string> savedItems(const std::string& saved) {
+    std::vector<std::string> out;
+    std::istringstream in(saved);
+    std::string item;
+    while (std::getline(in, item, ';')) out.push_back(item);
+    return out;
+}
+
+std::mt19937& helpRandom() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+
+// The mask as the player reads it: one cell per character, a thin gap between cells.
+std::string spacedMask(const std::string& mask) {
+    std::u32string cells = utf8::decode(mask), out;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) out += U' ';
+        out += cells[i] == U' ' ? U'\u00B7' : cells[i];
+    }
+    return utf8::encode(out);
+}
+
+// Every text of a drawn question decrypts, or the question is not playable.
+bool readable(const Voltamot& v, const std::string& lletra) {
+    try {
+        return !v.getDescripcio().empty() && !v.getParaulaUnica().empty();
+    } catch (const std::exception& e) {
+        Logs::error("Rosco: the question of letter " + lletra + " cannot be read (" + e.what() + ")");
+        return false;
+    }
+}
+
+}  // namespace
+
+void CanvasGame::declare(Fields& f) {
+    f.component("audioSource", audioSource);
+    f.sound("success", success);
+    f.sound("error", error);
+    f.sound("soundPass", soundPass);
+    f.sound("soundHelp", soundHelp);
+    f.component("textScore", textScore);
+    f.component("textQuestion", textQuestion);
+    f.component("textEmpiezaPor", textEmpiezaPor);
+    f.component("textAjuda", textAjuda);
+    f.component("textCoinsAjuda", textCoinsAjuda);
+    f.component("textLletraActual", textLletraActual);
+    f.component("textUser", textUser);
+    f.component("imageInputTextUser", imageInputTextUser);
+    f.component("buttonAnswer", buttonAnswer);
+    f.component("buttonVoltamot", buttonVoltamot);
+    f.component("imageSO", imageSO);
+    f.sprite("spriteSo", spriteSo);
+    f.sprite("spriteNoSo", spriteNoSo);
+    f.templateName("lletraPref", lletraPref);
+    f.object("panelRosco", panelRosco);
+    f.number("radiRosco", radiRosco);
+    f.component("loadingBar", loadingBar);
+    f.object("timeBar", timeBar);
+    f.component("timer", timer);
+    f.component("imageTema", imageTema);
+    f.component("camera", camera);
+    f.component("aspectUtility", aspectUtility);
+    f.color("colorBase", colorBase);
+    f.color("colorBaseTransparent", colorBaseTransparent);
+    f.objects("amagarComplet", amagarComplet);
+    f.objects("mostrarTemps", mostrarTemps);
+    f.number("shakeAmplitude", shakeAmplitude);
+
+    f.action("buttonClickAnswer", [this] { buttonClickAnswer(); });
+    f.action("buttonClickVoltamot", [this] { buttonClickVoltamot(); });
+    f.actionInt("buttonClickLletra", [this](int n) { buttonClickLletra(n); });
+    f.actionText("buttonAddLetter", [this](const std::string& l) { buttonAddLetter(l); });
+    f.action("buttonEreseLetter", [this] { buttonEreseLetter(); });
+    f.action("buttonEreseAll", [this] { buttonEreseAll(); });
+    f.action("buttonClickHelp", [this] { buttonClickHelp(); });
+    f.action("buttonClickChangeSound", [this] { buttonClickChangeSound(); });
+    f.action("readQuestion", [this] { readQuestion(); });
+    f.action("sendQuestion", [this] { sendQuestion(); });
+}
+
+// ------------------------------------------------------------------------------ start
+
+void CanvasGame::start() {
+    context().audio().setPaused(false);
+    Util::screenOn(*this);
+    lletraActual = 0;
+    nCorrectes = 0;
+    isGameOver = false;
+    isTimeFinish = false;
+    isRoscoComplet = false;
+    validating = false;
+    respostes.clear();
+    if (textUser) {
+        textUser->onSubmit().addListener([this](const std::string&) { buttonClickAnswer(); });
+        inputRestX_ = textUser->rect().anchoredPosition.x;
+        inputRestKnown_ = true;
+    }
+    if (textCoinsAjuda) textCoinsAjuda->setText(std::to_string(priceAjuda));
+
+    createLettersButtons();
+    if (lettersRosco.empty()) {
+        noQuestions();
+        return;
+    }
+    restoreRosco();
+    mostrarPregunta();
+    loadParameters();
+    if (imageTema) imageTema->setSprite(VariablesTemes::getImageTema(TemesPref::getTema() - 1));
+    if (GamePref::isTimeRosco()) applyTimeColours();
+    started_ = true;
+}
+
+void CanvasGame::createLettersButtons() {
+    lettersRosco.clear();
+    if (!panelRosco) {
+        Logs::error("Rosco: the screen has no wheel panel");
+        return;
+    }
+    const std::vector<std::string> lletres = GameControlPrefs::getLletresRosco();
+    const auto& alfabet = GameControlPrefs::getLletres();
+    struct Drawn {
+        Voltamot pregunta;
+        std::string lletra;
+        int posAlfabet;
+    };
+    std::vector<Drawn> drawn;
+    for (size_t k = 0; k < lletres.size(); ++k) {
+        const std::string& lletra = lletres[k];
+        // The database numbers its letters in its own alphabet: draw by the letter's text.
+        int numContingut = GameControlPrefs::getNumLletraContingut(lletra);
+        std::optional<Voltamot> q = QuerysBDD::GetQuestionRosco(numContingut);
+        if (!q) {
+            Logs::warn("Rosco: no question for letter " + lletra + " (theme " + std::to_string(TemesPref::getTema()) +
+                       ", rosco " + std::to_string(TemesPref::getRosco()) + "); the letter is left out of the wheel");
+            continue;
+        }
+        if (!readable(*q, lletra)) continue;
+        // From here on the question speaks of the letter as the wheel shows it.
+        auto shown = std::find(alfabet.begin(), alfabet.end(), lletra);
+        q->lletra = static_cast<int>(shown - alfabet.begin()) + 1;
+        drawn.push_back({std::move(*q), lletra, static_cast<int>(k)});
+    }
+
+    const int n = static_cast<int>(drawn.size());
+    constexpr float r = static_cast<float>((GameControlPrefs::pantalla_witdh - GameControlPrefs::mida_cup) / 2);
+    const float scale = radiRosco / r;
+    for (int i = 0; i < n; ++i) {
+        GameObject* tile = world().instantiate(lletraPref, panelRosco);
+        LletraRosco* lletra = tile ? tile->getComponent<LletraRosco>() : nullptr;
+        if (!lletra) {
+            Logs::error("Rosco: the letter tile template '" + lletraPref + "' has no LletraRosco");
+            if (tile) world().destroy(tile);
+            lettersRosco.clear();
+            return;
+        }
+        tile->setName("Lletra" + std::to_string(i));
+        RectTransform& rt = tile->rect();
+        rt.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt.anchoredPosition = {(GameControlPrefs::getY(i, n) - r) * scale, (GameControlPrefs::getX(i, n) - r) * scale};
+        tile->setActive(true);
+        lletra->setLletra(drawn[static_cast<size_t>(i)].lletra);
+        lletra->setPropietats(drawn[static_cast<size_t>(i)].pregunta, i, this);
+        lletra->posAlfabet = drawn[static_cast<size_t>(i)].posAlfabet;
+        lettersRosco.push_back(lletra);
+    }
+}
+
+void CanvasGame::restoreRosco() {
+    const int rosco = TemesPref::getRosco();
+    const std::string saved = GameControlPrefs::getRoscoSaved();
+    if (saved.empty() || rosco == 0 || GamePref::isTimeRosco()) return;
+    const std::vector<std::string> items = savedItems(saved);
+    for (LletraRosco* tile : lettersRosco) {
+        if (tile->posAlfabet >= static_cast<int>(items.size())) continue;
+        const std::string& item = items[static_cast<size_t>(tile->posAlfabet)];
+        if (item == "S") {
+            tile->setCorrecte();
+        } else if (item == "A") {
+            tile->setSeleccionada();
+            lletraActual = tile->numLletra;
+        }
+    }
+    isRoscoComplet = GameControlPrefs::esRoscoEstrella(TemesPref::getTema(), rosco);
+    if (isRoscoComplet) {
+        for (GameObject* o : amagarComplet) {
+            if (o) o->setActive(false);
+        }
+        if (textUser) textUser->gameObject().setActive(false);
+        if (buttonAnswer) buttonAnswer->gameObject().setActive(false);
+        if (buttonVoltamot) buttonVoltamot->gameObject().setActive(false);
+        return;
+    }
+    // A wheel saved right after its current letter was answered resumes at the next open one.
+    if (LletraRosco* current = getLletraActual(); current && !current->esSeleccionable()) {
+        const int n = static_cast<int>(lettersRosco.size());
+        for (int i = 1; i <= n; ++i) {
+            int pos = (lletraActual + i) % n;
+            if (lettersRosco[static_cast<size_t>(pos)]->esSeleccionable()) {
+                lletraActual = pos;
+                break;
+            }
+        }
+    }
+}
+
+void CanvasGame::loadParameters() {
+    setSoundImage();
+    setInterectable(false);
+    isGameOver = false;
+    updatePoints();
+    const bool timed = GamePref::isTimeRosco();
+    for (GameObject* o : mostrarTemps) {
+        if (o) o->setActive(timed);
+    }
+    if (timed && timer) {
+        timer->setEnabled(true);
+        timer->startTime();
+        if (timeBar) timeBar->setActive(true);
+    } else if (timer) {
+        timer->pause();
+        if (timeBar) timeBar->setActive(false);
+    }
+    stopSequences("buttonsInterectable");
+    startSequence("buttonsInterectable").wait(1.0).then([this] { setInterectable(true); });
+}
+
+void CanvasGame::applyTimeColours() {
+    if (camera) camera->backgroundColor = colorBase;
+    if (aspectUtility) aspectUtility->setColorFons(colorBase);
+    if (imageInputTextUser) imageInputTextUser->setColor(colorBaseTransparent);
+}
+
+void CanvasGame::noQuestions() {
+    Logs::error("Rosco: no letter of this wheel has a question; nothing to play");
+    if (textEmpiezaPor) textEmpiezaPor->setText("");
+    if (textQuestion) textQuestion->setText(Idioma::getText("no_question"));
+    if (textLletraActual) textLletraActual->setText("");
+    for (GameObject* o : amagarComplet) {
+        if (o) o->setActive(false);
+    }
+    setInterectable(false);
+    isRoscoComplet = true;
+}
+
+// ------------------------------------------------------------------------------ questions
+
+LletraRosco* CanvasGame::getLletra(int num) const {
+    if (num < 0 || num >= static_cast<int>(lettersRosco.size())) return nullptr;
+    return lettersRosco[static_cast<size_t>(num)];
+}
+
+void CanvasGame::mostrarPregunta() {
+    LletraRosco* tile = getLletraActual();
+    if (!tile) return;
+    tile->setSeleccionada();
+    if (textLletraActual) textLletraActual->setText(tile->getTextLletra());
+    if (isRoscoComplet) {
+        if (textEmpiezaPor) textEmpiezaPor->setText("");
+        if (textQuestion) textQuestion->setText(Idioma::getText("rosco_completado"));
+        return;
+    }
+    const std::string clue = tile->pregunta.getDescripcio();
+    if (textQuestion) textQuestion->setText(clue);
+    if (textEmpiezaPor) {
+        textEmpiezaPor->setText(Idioma::getText(tile->pregunta.isComenca() ? "empieza" : "contiene") + " \"" +
+                                tile->pregunta.getLletra() + "\"");
+    }
+    // A report names the clue on screen and the one before it.
+    DataBaseAccess::savePreguntaActual(clue);
+    readQuestion();
+}
+
+void CanvasGame::readQuestion() {
+    if (isRoscoComplet || !textQuestion) return;
+    TextToSpeechQuira::read((textEmpiezaPor ? textEmpiezaPor->text() : std::string()) + ". " + textQuestion->text());
+}
+
+// ------------------------------------------------------------------------------ answering
+
+bool CanvasGame::canType() const { return started_ && !isRoscoComplet && !isGameOver; }
+
+void CanvasGame::buttonClickAnswer() {
+    if (validating || !canType()) return;
+    if (buttonAnswer && !buttonAnswer->isInteractable()) return;
+    LletraRosco* tile = getLletraActual();
+    if (!tile || !textUser) return;
+    const std::string typed = textUser->text();
+    // An empty field is no answer: Enter pressed by accident costs nothing.
+    if (Voltamot::clearTextStatic(typed).empty()) return;
+    validating = true;
+    if (tile->esCorrect(typed)) {
+        nCorrectes += 1;
+        updatePoints();
+        playSound(success);
+        textUser->setText(tile->pregunta.getParaulaUnica(typed));
+        startSequence("voltamot").wait(1.0).then([this] { quodlet(); });
+        changeColorTextUser(true);
+        parpadeix(textScore ? &textScore->gameObject() : nullptr, 3, 0.2);
+    } else {
+        playSound(error);
+        shake();
+        changeColorTextUser(false);
+        if (GamePref::isTimeRosco()) startSequence("voltamot").wait(1.0).then([this] { quodlet(); });
+    }
+}
+
+void CanvasGame::buttonClickVoltamot() {
+    if (validating || !canType()) return;
+    if (buttonVoltamot && !buttonVoltamot->isInteractable()) return;
+    playSound(soundPass);
+    quodlet();
+}
+
+void CanvasGame::quodlet() {
+    if (lettersRosco.empty()) return;
+    if (LletraRosco* current = getLletraActual()) current->setDeseleccionada();
+    const int n = static_cast<int>(lettersRosco.size());
+    bool found = false;
+    int pos = lletraActual;
+    for (int i = 1; i <= n; ++i) {
+        pos = (lletraActual + i) % n;
+        if (lettersRosco[static_cast<size_t>(pos)]->esSeleccionable()) {
+            found = true;
+            break;
+        }
+    }
+    lletraActual = pos;
+    mostrarPregunta();
+    clearInput();
+    saveRosco();
+    if (!found) {
+        isGameOver = true;
+        finishGame(false);
+    }
+}
+
+void CanvasGame::buttonClickLletra(int intLletra) {
+    LletraRosco* chosen = getLletra(intLletra);
+    if (!chosen || isGameOver) return;
+    if (LletraRosco* current = getLletraActual()) current->setDeseleccionada();
+    lletraActual = intLletra;
+    mostrarPregunta();
+    clearInput();
+    saveRosco();
+}
+
+void CanvasGame::clearInput() {
+    if (textUser) textUser->setText("");
+    mascaraAjuda_.clear();
+    if (textAjuda) textAjuda->setText("");
+}
+
+std::vector<GameControlPrefs::TileState> CanvasGame::estatsRosco() const {
+    std::vector<GameControlPrefs::TileState> states(static_cast<size_t>(GameControlPrefs::getNumLletresRosco()));
+    for (const LletraRosco* tile : lettersRosco) {
+        if (tile->posAlfabet < 0 || tile->posAlfabet >= static_cast<int>(states.size())) continue;
+        states[static_cast<size_t>(tile->posAlfabet)] = {tile->esCorrecte, tile->numLletra == lletraActual};
+    }
+    return states;
+}
+
+void CanvasGame::saveRosco() {
+    if (lettersRosco.empty()) return;
+    GameControlPrefs::saveRosco(estatsRosco());
+}
+
+int CanvasGame::getPunts() const {
+    return static_cast<int>(std::count_if(lettersRosco.begin(), lettersRosco.end(),
+                                          [](const LletraRosco* t) { return t->esCorrecte; }));
+}
+
+void CanvasGame::updatePoints() {
+    const int punts = getPunts();
+    if (textScore) textScore->setText(std::to_string(punts));
+    if (loadingBar && !lettersRosco.empty()) {
+        loadingBar->setFillAmount(static_cast<float>(punts) / static_cast<float>(lettersRosco.size()));
+    }
+}
+
+// ------------------------------------------------------------------------------ keyboard
+
+void CanvasGame::buttonAddLetter(const std::string& letter) {
+    if (!textUser || !canType()) return;
+    const std::string& current = textUser->text();
+    if (letter == " " && (current.empty() || current.back() == ' ')) return;
+    textUser->setText(current + utf8::toLower(letter));
+}
+
+void CanvasGame::buttonEreseLetter() {
+    if (!textUser) return;
+    std::u32string text = utf8::decode(textUser->text());
+    if (text.empty()) return;
+    text.pop_back();
+    textUser->setText(utf8::encode(text));
+}
+
+void CanvasGame::buttonEreseAll() {
+    if (textUser) textUser->setText("");
+}
+
+// ------------------------------------------------------------------------------ help
+
+void CanvasGame::buttonClickHelp() {
+    if (isRoscoComplet || isGameOver) return;
+    LletraRosco* tile = getLletraActual();
+    if (!tile) return;
+    if (!CoinsHelper::haveCoins(priceAjuda)) {
+        Util::showToast(*this, Idioma::getText("no_coins"), 1.5);
+        return;
+    }
+    const std::u32string w = utf8::decode(tile->pregunta.getParaulaUnica());
+    std::u32string m = utf8::decode(mascaraAjuda_);
+    if (!m.empty() && m.find(U'_') == std::u32string::npos) return;
+    CoinsHelper::downCoins(priceAjuda);
+    if (textCoinsAjuda) textCoinsAjuda->setText(std::to_string(priceAjuda));
+    if (m.size() != w.size()) m.assign(w.size(), U'_');
+    std::vector<size_t> hidden;
+    for (size_t i = 0; i < m.size(); ++i) {
+        if (m[i] == U'_') hidden.push_back(i);
+    }
+    if (hidden.empty()) return;
+    std::uniform_int_distribution<size_t> pick(0, hidden.size() - 1);
+    const size_t p = hidden[pick(helpRandom())];
+    std::u32string next(w.size(), U'_');
+    for (size_t i = 0; i < w.size(); ++i) next[i] = (m[i] == U'_' && i != p) ? U'_' : w[i];
+    mascaraAjuda_ = utf8::encode(next);
+    if (textAjuda) textAjuda->setText(spacedMask(mascaraAjuda_));
+    playSound(soundHelp);
+    parpadeix(textAjuda ? &textAjuda->gameObject() : nullptr, 2, 0.2);
+    const std::string paraula = utf8::encode(w);
+    if (Voltamot::clearTextStatic(mascaraAjuda_) == Voltamot::clearTextStatic(paraula)) {
+        if (textUser) textUser->setText(paraula);
+        buttonClickAnswer();
+    }
+}
+
+// ------------------------------------------------------------------------------ sound and report
+
+void CanvasGame::buttonClickChangeSound() {
+    TextToSpeechQuira::saveSound(!TextToSpeechQuira::isSound());
+    setSoundImage();
+    readQuestion();
+}
+
+void CanvasGame::setSoundImage() {
+    if (!imageSO) return;
+    const std::string& sprite = TextToSpeechQuira::isSound() ? spriteSo : spriteNoSo;
+    if (!sprite.empty()) imageSO->setSprite(sprite);
+}
+
+void CanvasGame::playSound(const std::string& clip) {
+    TextToSpeechQuira::stop();
+    if (TextToSpeechQuira::isSound() && audioSource && !clip.empty()) audioSource->playOneShot(clip);
+}
+
+void CanvasGame::sendQuestion() {
+    Util::SendEmail("2- " + DataBaseAccess::getPreguntaActual2() + "\r\n\r\n1- " + DataBaseAccess::getPreguntaActual() +
+                    "\r\n");
+}
+
+// ------------------------------------------------------------------------------ effects
+
+void CanvasGame::changeColorTextUser(bool correct) {
+    if (!imageInputTextUser) {
+        startSequence("flash").wait(1.0).then([this] { validating = false; });
+        return;
+    }
+    stopSequences("flash");
+    const Color remembered = imageInputTextUser->color();
+    imageInputTextUser->setColor(ColorUtil::hexToColor(correct ? LletraRosco::COLOR_CORRECTE : LletraRosco::COLOR_INCORRECTE));
+    startSequence("flash").wait(1.0).then([this, remembered] {
+        if (imageInputTextUser) imageInputTextUser->setColor(remembered);
+        validating = false;
+    });
+}
+
+void CanvasGame::shake() {
+    shakeInput = true;
+    stopSequences("shakeFalse");
+    startSequence("shakeFalse").wait(1.0).then([this] {
+        shakeInput = false;
+        if (textUser && inputRestKnown_) textUser->rect().anchoredPosition.x = inputRestX_;
+    });
+}
+
+void CanvasGame::parpadeix(GameObject* object, int times, double period) {
+    if (!object) return;
+    Weak<GameObject> target(object);
+    Sequence& s = startSequence("parpadeix");
+    for (int i = 0; i < 2 * times; ++i) {
+        const bool show = i % 2 == 1;
+        s.wait(period).then([target, show] {
+            if (GameObject* o = target.get()) o->setActive(show);
+        });
+    }
+}
+
+void CanvasGame::setInterectable(bool on) {
+    if (buttonAnswer) buttonAnswer->setInteractable(on);
+    if (buttonVoltamot) buttonVoltamot->setInteractable(on);
+}
+
+// ------------------------------------------------------------------------------ every frame
+
+void CanvasGame::update() {
+    if (shakeInput && textUser && inputRestKnown_) {
+        const double t = context().time().time();
+        textUser->rect().anchoredPosition.x = inputRestX_ + shakeAmplitude * static_cast<float>(std::sin(40.0 * t));
+    }
+    if (!started_) return;
+    if (GamePref::isTimeRosco() && timer && timer->isTimeFinish && !isGameOver) {
+        isGameOver = true;
+        finishGame(true);
+    }
+    if (!canType()) return;
+    if (context().input().keyDown(Key::Tab)) buttonClickVoltamot();
+    // On a desktop the answer field keeps the keyboard whenever an answer can be typed.
+    if (textUser && textUser->isActiveAndEnabled() && !textUser->isFocused()) textUser->activate();
+}
+
+// ------------------------------------------------------------------------------ the end
+
+void CanvasGame::finishGame(bool timeUp) {
+    if (!isGameOver || isRoscoComplet) return;
+    setInterectable(false);
+    isTimeFinish = timeUp;
+    if (timer) timer->pause();
+    if (timeUp) saveRosco();
+    respostes.clear();
+    for (const LletraRosco* tile : lettersRosco) {
+        respostes.push_back({tile->getTextLletra(), tile->pregunta.getParaulaUnica(), tile->esCorrecte, tile->esIncorrecte});
+    }
+    if (textUser) textUser->deactivate();
+    startSequence("finish").wait(1.5).then([] { SceneManagerQuira::openSceneStatic(ROSCO_FINISH_SCENE); });
+}
+
+void CanvasGame::onDisable() {
+    Util::screenOff(*this);
+    for (LletraRosco* tile : lettersRosco) world().destroy(&tile->gameObject());
+    lettersRosco.clear();
+    started_ = false;
+}
+
+}  // namespace letrario
