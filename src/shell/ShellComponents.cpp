@@ -9,6 +9,7 @@
 #include "shell/BackButton.h"
 #include "shell/ButtonPressEventTrigger.h"
 #include "shell/MotionHelpers.h"
+#include "shell/PlayGamesPanel.h"
 #include "shell/SceneManagerQuira.h"
 #include "shell/TextToSpeechQuira.h"
 
@@ -35,6 +36,7 @@ void registerShellComponents(ComponentRegistry& registry) {
     registry.add<IdiomaMenu>("Idioma");
     registry.add<FlagChoosser>("FlagChoosser");
     registry.add<DialogChangeLanguage>("DialogChangeLanguage");
+    registry.add<PlayGamesPanel>("PlayGames");
 }
 
 }  // namespace letrario
