@@ -1,6 +1,8 @@
 #include "shell/TextToSpeechQuira.h"
 
 #include "engine/Prefs.h"
+#include "engine/Singleton.h"
+#include "engine/World.h"
 #include "localisation/Idioma.h"
 #include "shell/SpeechService.h"
 
@@ -33,6 +35,8 @@ void TextToSpeechQuira::inicializeSpeaker() {
 }
 
 void TextToSpeechQuira::speak(const std::string& txt) {
+    // The screen's speaker, made on demand: when the screen goes, so does what it was saying.
+    if (World* world = World::current()) Singleton<TextToSpeechQuira>::instance(*world);
     inicializeSpeaker();
     stop();
     spoken = txt;
@@ -51,6 +55,8 @@ void TextToSpeechQuira::stop() {
 }
 
 const std::string& TextToSpeechQuira::lastSpoken() { return spoken; }
+
+const std::string& TextToSpeechQuira::lastLocale() { return locale; }
 
 void TextToSpeechQuira::start() { inicializeSpeaker(); }
 void TextToSpeechQuira::onDisable() { stop(); }

@@ -28,6 +28,7 @@ public:
     static void stop();
     // What was last handed to the speech engine (for the screens' tests).
     static const std::string& lastSpoken();
+    static const std::string& lastLocale();
 
 protected:
     void start() override;
