@@ -22,6 +22,22 @@ std::int64_t DailyBonusDate::ticksOfDate(int year, int month, int day) {
     return daysFromYearOne(year, month, day) * kTicksPerDay;
 }
 
+DailyBonusDate::CivilDate DailyBonusDate::dateOfTicks(std::int64_t ticks) {
+    if (ticks < 0) return {};
+    // Days counted from 1 March of year 0, so that the leap day ends each 400-year era.
+    const std::int64_t z = ticks / kTicksPerDay + 306;
+    const std::int64_t era = z / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    CivilDate date;
+    date.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    date.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    date.year = static_cast<int>(yoe + era * 400 + (date.month <= 2));
+    return date;
+}
+
 std::int64_t DailyBonusDate::ticksOfLocalMidnight(std::time_t moment) {
     std::tm local{};
     localtime_r(&moment, &local);

@@ -15,6 +15,11 @@ public:
     static std::int64_t ticksOfDate(int year, int month, int day);
     // Ticks of the local midnight of the day a moment falls on.
     static std::int64_t ticksOfLocalMidnight(std::time_t moment);
+    struct CivilDate {
+        int year = 1, month = 1, day = 1;
+    };
+    // The calendar date a tick count falls on (negative counts give 1 January of year 1).
+    static CivilDate dateOfTicks(std::int64_t ticks);
     // The stored text as ticks; nothing when it is not a whole non-negative number.
     static std::optional<std::int64_t> parse(const std::string& stored);
 

@@ -7,6 +7,7 @@
 #include "coins/DailyBonusDate.h"
 #include "engine/Logs.h"
 #include "engine/Prefs.h"
+#include "engine/World.h"
 
 namespace letrario {
 
@@ -34,19 +35,28 @@ void LocalGameServices::authenticate(Done done) {
     if (done) done(true);
 }
 
+std::string LocalGameServices::returnScene() { return Prefs::getString(kReturnSceneKey, ""); }
+
+// Going from boards to medals and back keeps the screen that opened the first of them.
+void LocalGameServices::open(const std::string& scene) {
+    if (World* world = World::current()) {
+        const std::string& from = world->sceneName();
+        if (from != "LeaderboardScene" && from != "AchievementsScene") Prefs::setString(kReturnSceneKey, from);
+    }
+    if (openScene) openScene(scene);
+}
+
 void LocalGameServices::showLeaderboards() {
     Prefs::deleteKey(kShowBoardKey);
-    if (openScene) openScene("LeaderboardScene");
+    open("LeaderboardScene");
 }
 
 void LocalGameServices::showLeaderboard(const std::string& id) {
     Prefs::setString(kShowBoardKey, id);
-    if (openScene) openScene("LeaderboardScene");
+    open("LeaderboardScene");
 }
 
-void LocalGameServices::showAchievements() {
-    if (openScene) openScene("AchievementsScene");
-}
+void LocalGameServices::showAchievements() { open("AchievementsScene"); }
 
 long LocalGameServices::best(const std::string& board) { return Prefs::getInt(kBestPrefix + board, 0); }
 

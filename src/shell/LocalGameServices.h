@@ -17,6 +17,7 @@ public:
     static constexpr const char* kHistoryPrefix = "gps_history_";  // + board id: "ticks:score;" items
     static constexpr const char* kUnlockedPrefix = "gps_unlocked_"; // + medal id: ticks of the unlock
     static constexpr const char* kShowBoardKey = "gps_show_board";  // board the leaderboard screen opens on
+    static constexpr const char* kReturnSceneKey = "gps_return_scene";  // the screen that opened boards or medals
     static constexpr size_t kHistoryLength = 30;
 
     struct Score {
@@ -44,10 +45,14 @@ public:
     static std::vector<Score> history(const std::string& board);
     // Ticks of the unlock day; 0 while locked.
     static std::int64_t unlockedOn(const std::string& medal);
+    // The screen that opened the boards or medals screens ("" when not known).
+    static std::string returnScene();
     // The name the system knows the user by, for a new local profile.
     static std::string systemUserName();
 
 private:
+    void open(const std::string& scene);
+
     bool signedIn_ = false;
 };
 
