@@ -50,7 +50,7 @@ TEST(CoinAwardTest, CoinsLeaveOneByOneAndEachLandingAddsOne) {
 }
 
 TEST(CoinAwardTest, LeavingEarlyEndsWithTheWalletExact) {
-    enum class Leave { HideScreen, DisableAward, DestroyScreen };
+    enum class Leave { HideScreen, DisableAward, DestroyScreen, LoadAnotherScene };
     const struct {
         const char* name;
         double after;
@@ -62,6 +62,7 @@ TEST(CoinAwardTest, LeavingEarlyEndsWithTheWalletExact) {
         {"half way, coins flying outside the screen", 2.0, Leave::HideScreen, true},
         {"half way, only the award switched off", 2.0, Leave::DisableAward, false},
         {"half way, the screen removed", 2.0, Leave::DestroyScreen, true},
+        {"half way, another scene", 2.0, Leave::LoadAnotherScene, true},
         {"after everything landed", 5.0, Leave::HideScreen, false},
     };
     for (const auto& c : cases) {
@@ -77,6 +78,7 @@ TEST(CoinAwardTest, LeavingEarlyEndsWithTheWalletExact) {
             case Leave::HideScreen: s.screen->setActive(false); break;
             case Leave::DisableAward: s.award->setEnabled(false); break;
             case Leave::DestroyScreen: s.driver.world().destroy(s.screen); break;
+            case Leave::LoadAnotherScene: s.driver.world().loadScene("AchievementsScene"); break;
         }
         s.driver.advanceSeconds(4);  // nothing still in the air may land after the top-up
         EXPECT_EQ(CoinsHelper::getCoins(), 120) << c.name;

@@ -22,7 +22,7 @@ inline std::filesystem::path gameResources() { return std::filesystem::path(LETR
 class AwardScreen {
 public:
     explicit AwardScreen(bool spawnOutsideScreen = false) : driver(gameResources()) {
-        registerCoinsComponents(driver.registry());
+        registerGameComponents(driver.registry());
         World& w = driver.world();
         screen = w.createObject("Screen");
         screen->rect().anchorMin = {0, 0};
