@@ -53,7 +53,7 @@ TEST_F(DueloSelectionTest, EachLanguageListsItsOwnOrderBestsAndTotal) {
         g.setLanguage(c.language);
         openList();
         EXPECT_EQ(letters(), c.order) << c.language;
-        EXPECT_EQ(g.driver.text("Canvas/Header/TextTotal"), std::to_string(c.total)) << c.language;
+        EXPECT_EQ(g.driver.text("Canvas/Header/TotalBadge/TextTotal"), std::to_string(c.total)) << c.language;
         EXPECT_EQ(CanvasDueloTemes::totalEncerts, c.total) << c.language;
     }
 }
