@@ -7,6 +7,7 @@
 #include "localisation/LanguageComponents.h"
 #include "progress/AppStartup.h"
 #include "shell/BackButton.h"
+#include "shell/ButtonDropdown.h"
 #include "shell/ButtonPressEventTrigger.h"
 #include "shell/MotionHelpers.h"
 #include "shell/PlayGamesPanel.h"
@@ -37,6 +38,8 @@ void registerShellComponents(ComponentRegistry& registry) {
     registry.add<FlagChoosser>("FlagChoosser");
     registry.add<DialogChangeLanguage>("DialogChangeLanguage");
     registry.add<PlayGamesPanel>("PlayGames");
+    registry.add<ButtonDropdown>("ButtonDropdown");
+    registry.add<DialogAbout>("DialogAbout");
 }
 
 }  // namespace letrario

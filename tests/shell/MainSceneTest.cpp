@@ -8,6 +8,7 @@
 #include "engine/HeadlessDriver.h"
 #include "engine/World.h"
 #include "localisation/DialogChangeLanguage.h"
+#include "shell/ButtonDropdown.h"
 #include "localisation/Idioma.h"
 #include "support/TestSupport.h"
 
@@ -121,6 +122,32 @@ TEST(NavigationTest, ABackButtonOpensItsSceneAndByDefaultTheMainScreen) {
     driver.world().loadScene("NoSuchScene");
     driver.advanceFrames(1);
     EXPECT_EQ(driver.world().sceneName(), "MainScene");
+}
+
+}  // namespace
+}  // namespace letrario
+
+namespace letrario {
+namespace {
+
+TEST_F(MainSceneTest, TheMenuSlidesOpenAndShut) {
+    ASSERT_TRUE(driver.loadScene("MainScene"));
+    driver.advanceFrames(2);
+    auto* menu = driver.component<ButtonDropdown>("Canvas/Dropdown");
+    ASSERT_NE(menu, nullptr);
+    const float hidden = driver.find("Canvas/Dropdown")->rect().anchoredPosition.y;
+    ASSERT_TRUE(driver.click("Canvas/TopBar/ButtonMenu"));
+    driver.advanceSeconds(1);
+    EXPECT_FLOAT_EQ(driver.find("Canvas/Dropdown")->rect().anchoredPosition.y, -136) << "open below the top bar";
+    EXPECT_FALSE(menu->isOpen());  // the flag reads true while the menu is up and away
+    ASSERT_TRUE(driver.click("Canvas/Dropdown/VerticalLayout/ButtonAbout"));
+    driver.advanceSeconds(1);
+    EXPECT_TRUE(driver.isActive("Canvas/DialogAbout/Body"));
+    EXPECT_EQ(driver.text("Canvas/DialogAbout/Body/ImageBackground/TextAppName"), "Letrario");
+    EXPECT_FLOAT_EQ(driver.find("Canvas/Dropdown")->rect().anchoredPosition.y, hidden) << "an item closes the menu";
+    EXPECT_TRUE(menu->isOpen());
+    ASSERT_TRUE(driver.click("Canvas/DialogAbout/Body/ImageBackground/ButtonOK"));
+    EXPECT_FALSE(driver.isActive("Canvas/DialogAbout/Body"));
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+#include "shell/ButtonDropdown.h"
+
+#include "engine/AppInfo.h"
+#include "engine/Button.h"
+#include "engine/EngineContext.h"
+#include "engine/Fields.h"
+#include "engine/GameObject.h"
+#include "engine/GameTime.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "localisation/TextScript.h"
+#include "shell/MotionHelpers.h"
+#include "shell/Util.h"
+
+namespace letrario {
+namespace {
+void showDialog(World& world, const char* name) {
+    if (GameObject* dialog = world.find(name, true)) {
+        if (GameObject* body = dialog->find("Body")) body->setActive(true);
+    }
+}
+}  // namespace
+
+void ButtonDropdown::declare(Fields& f) {
+    f.object("panelDropdown", panelDropdown);
+    f.boolean("isMoviment", isMoviment);
+    f.integer("downPosY", downPosY);
+    f.integer("UpPosY", UpPosY);
+    f.number("delay", delay);
+    f.number("smoothTime", smoothTime);
+    f.action("MovePanel", [this] { MovePanel(); });
+    f.action("closeMenu", [this] { closeMenu(); });
+}
+
+void ButtonDropdown::item(const char* path, const char* tag, void (*action)(ButtonDropdown&)) {
+    GameObject* object = gameObject().find(path);
+    if (!object) return;
+    if (auto* label = object->getComponent<TextScript>()) label->setTagName(tag);
+    if (auto* button = object->getComponent<Button>()) {
+        button->onClick().addListener([this, action] {
+            MovePanel();
+            action(*this);
+        });
+    }
+}
+
+void ButtonDropdown::awake() {
+    item("VerticalLayout/ButtonShare", "share", [](ButtonDropdown&) { Util::share(); });
+    item("VerticalLayout/ButtonRate", "rate_now", [](ButtonDropdown&) { Util::goToRateApp(); });
+    item("VerticalLayout/ButtonSendMail", "send_bug", [](ButtonDropdown&) { Util::SendEmail(); });
+    item("VerticalLayout/ButtonMyAPPs", "my_apps", [](ButtonDropdown&) { Util::goToMyAPPs(); });
+    item("VerticalLayout/ButtonAbout", "about", [](ButtonDropdown& d) { showDialog(d.world(), "DialogAbout"); });
+    item("VerticalLayout/ButtonLanguage", "choose_language",
+         [](ButtonDropdown& d) { showDialog(d.world(), "DialogChangeLanguage"); });
+}
+
+void ButtonDropdown::onEnable() { context().time().setTimeScale(1); }
+
+void ButtonDropdown::start() {
+    isOpen_ = true;
+    if (!panelDropdown) return;
+    const float x = panelDropdown->rect().anchoredPosition.x;
+    downPos_ = {x, static_cast<float>(downPosY)};
+    upPos_ = {x, static_cast<float>(UpPosY)};
+    if (!isMoviment) panelDropdown->rect().anchoredPosition = upPos_;
+}
+
+void ButtonDropdown::MovePanel() {
+    if (!panelDropdown) return;
+    if (isMoviment) {
+        panelDropdown->rect().anchoredPosition = isOpen_ ? upPos_ : downPos_;
+        startSequence("slide").wait(delay).then([this] { move_ = true; });
+    } else {
+        panelDropdown->rect().anchoredPosition = isOpen_ ? downPos_ : upPos_;
+    }
+    isOpen_ = !isOpen_;
+}
+
+void ButtonDropdown::closeMenu() {
+    if (isMoviment) MovePanel();
+    else if (panelDropdown) panelDropdown->setActive(false);
+}
+
+// One step of the slide per fixed step, as if each step lasted a whole time unit.
+void ButtonDropdown::fixedUpdate() {
+    if (!move_ || !panelDropdown) return;
+    Vec2& p = panelDropdown->rect().anchoredPosition;
+    p = smoothDamp(p, isOpen_ ? upPos_ : downPos_, velocity_, smoothTime, 500.0f, 1.0f);
+}
+
+void DialogAbout::awake() {
+    if (GameObject* ok = gameObject().find("ImageBackground/ButtonOK")) {
+        if (auto* label = ok->getComponent<TextScript>()) label->setTagName("OK");
+        if (auto* button = ok->getComponent<Button>()) {
+            button->onClick().addListener([this] { gameObject().setActive(false); });
+        }
+    }
+}
+
+void DialogAbout::onEnable() {
+    const AppInfo& app = context().app();
+    auto setText = [this](const char* path, const std::string& value) {
+        if (GameObject* o = gameObject().find(path)) {
+            if (auto* t = o->getComponent<Text>()) t->setText(value);
+        }
+    };
+    if (GameObject* logo = gameObject().find("ImageBackground/ImageAppLogo")) {
+        if (auto* image = logo->getComponent<Image>()) image->setSprite("icon_app");
+    }
+    setText("ImageBackground/TextAppName", app.productName);
+    setText("ImageBackground/TextVersion", app.version);
+    setText("ImageBackground/TextDeveloped", app.company);
+}
+
+}  // namespace letrario
