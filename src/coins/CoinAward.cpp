@@ -64,9 +64,7 @@ void CoinAward::launchCoins(int n, bool owed) {
         s.then([this, owed] { launchOne(owed); });
         if (i + 1 < n) s.wait(std::max(0.0f, interval));
     }
-    s.wait(kPackHideDelay).then([this] {
-        if (paquetCoin) paquetCoin->setActive(false);
-    });
+    s.wait(kPackHideDelay).then([this] { hidePack(); });
 }
 
 // The coins of award() are owed until they land; those of launch() belong to the screen.
@@ -96,6 +94,19 @@ void CoinAward::launchOne(bool owed) {
     std::erase_if(flying_, [](const Weak<CoinEffect>& c) { return !c || !c->isLerping(); });
     flying_.emplace_back(effect);
     effect->StartLerping();
+}
+
+// Coins still on their way from a spawn point inside the pack would vanish with it: they finish
+// their flight from this object instead.
+void CoinAward::hidePack() {
+    if (!paquetCoin) return;
+    for (auto& c : flying_) {
+        CoinEffect* effect = c.get();
+        if (effect && effect->isLerping() && effect->gameObject().isDescendantOf(paquetCoin)) {
+            effect->gameObject().setParent(&gameObject(), true);
+        }
+    }
+    paquetCoin->setActive(false);
 }
 
 bool CoinAward::launching() const {

@@ -62,6 +62,7 @@ protected:
 private:
     void launchCoins(int n, bool owed);
     void launchOne(bool owed);
+    void hidePack();
 
     int finishCoins_ = 0;
     int owed_ = 0;  // coins of award() not credited yet

@@ -9,9 +9,12 @@ namespace letrario {
 namespace {
 
 using test::AwardScreen;
+using test::SpawnAt;
 
 TEST(CoinAwardTest, CoinsLeaveOneByOneAndEachLandingAddsOne) {
-    AwardScreen s;
+  for (SpawnAt spawnAt : {SpawnAt::BesideThePack, SpawnAt::InsideThePack, SpawnAt::OutsideTheScreen}) {
+    SCOPED_TRACE(static_cast<int>(spawnAt));
+    AwardScreen s(spawnAt);
     s.award->award(20);
     EXPECT_EQ(s.award->finishCoins(), 120);
     s.driver.advanceSeconds(0.95);
@@ -47,6 +50,7 @@ TEST(CoinAwardTest, CoinsLeaveOneByOneAndEachLandingAddsOne) {
     s.driver.advanceSeconds(0.3);
     EXPECT_FALSE(s.pack->activeSelf()) << "the pack hides once the last coin has left";
     EXPECT_EQ(s.award->owedCoins(), 0);
+  }
 }
 
 TEST(CoinAwardTest, LeavingEarlyEndsWithTheWalletExact) {
@@ -55,18 +59,18 @@ TEST(CoinAwardTest, LeavingEarlyEndsWithTheWalletExact) {
         const char* name;
         double after;
         Leave how;
-        bool spawnOutside;
+        SpawnAt spawnAt;
     } cases[] = {
-        {"before the first coin", 0.5, Leave::HideScreen, false},
-        {"half way", 2.0, Leave::HideScreen, false},
-        {"half way, coins flying outside the screen", 2.0, Leave::HideScreen, true},
-        {"half way, only the award switched off", 2.0, Leave::DisableAward, false},
-        {"half way, the screen removed", 2.0, Leave::DestroyScreen, true},
-        {"half way, another scene", 2.0, Leave::LoadAnotherScene, true},
-        {"after everything landed", 5.0, Leave::HideScreen, false},
+        {"before the first coin", 0.5, Leave::HideScreen, SpawnAt::BesideThePack},
+        {"half way", 2.0, Leave::HideScreen, SpawnAt::BesideThePack},
+        {"half way, coins flying outside the screen", 2.0, Leave::HideScreen, SpawnAt::OutsideTheScreen},
+        {"half way, only the award switched off", 2.0, Leave::DisableAward, SpawnAt::InsideThePack},
+        {"half way, the screen removed", 2.0, Leave::DestroyScreen, SpawnAt::OutsideTheScreen},
+        {"half way, another scene", 2.0, Leave::LoadAnotherScene, SpawnAt::OutsideTheScreen},
+        {"after everything landed", 5.0, Leave::HideScreen, SpawnAt::InsideThePack},
     };
     for (const auto& c : cases) {
-        AwardScreen s(c.spawnOutside);
+        AwardScreen s(c.spawnAt);
         s.award->award(20);
         s.driver.advanceSeconds(c.after);
         const int landed = CoinsHelper::getCoins() - 100;

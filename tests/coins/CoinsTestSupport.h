@@ -17,11 +17,13 @@ namespace letrario::test {
 inline std::filesystem::path gameResources() { return std::filesystem::path(LETRARIO_SOURCE_DIR) / "resources"; }
 
 // "Screen" holds the wallet at the top, the pack with its counter low down, the spawn point
-// over the pack and a CoinAward wired to them. The spawn point may sit outside the screen, as a
-// design may place it anywhere.
+// over the pack and a CoinAward wired to them. A design may put the spawn point beside the
+// pack, inside it, or somewhere outside the screen.
+enum class SpawnAt { BesideThePack, InsideThePack, OutsideTheScreen };
+
 class AwardScreen {
 public:
-    explicit AwardScreen(bool spawnOutsideScreen = false) : driver(gameResources()) {
+    explicit AwardScreen(SpawnAt spawnAt = SpawnAt::BesideThePack) : driver(gameResources()) {
         registerGameComponents(driver.registry());
         World& w = driver.world();
         screen = w.createObject("Screen");
@@ -33,8 +35,10 @@ public:
         pack = place(w.createObject("Pack", screen), {0, -300});
         counter = w.createObject("Counter", pack)->addComponent<Text>();
         counter->setText("+20");
-        GameObject* spawnParent = spawnOutsideScreen ? w.createObject("Elsewhere") : screen;
-        spawn = place(w.createObject("Spawn", spawnParent), {0, -300});
+        GameObject* spawnParent = spawnAt == SpawnAt::OutsideTheScreen ? w.createObject("Elsewhere")
+                                  : spawnAt == SpawnAt::InsideThePack  ? pack
+                                                                       : screen;
+        spawn = place(w.createObject("Spawn", spawnParent), {0, spawnAt == SpawnAt::InsideThePack ? 0.0f : -300.0f});
         award = screen->addComponent<CoinAward>();
         award->coinsNewCoins = spawn;
         award->coinsUpMeter = wallet;
