@@ -30,6 +30,7 @@
 #include "modes/rosco/Timer.h"
 #include "progress/GamePref.h"
 #include "progress/TemesPref.h"
+#include "shell/BackButton.h"
 #include "shell/ColorUtil.h"
 #include "shell/MotionHelpers.h"
 #include "shell/SceneManagerQuira.h"
@@ -67,7 +68,7 @@ bool readable(const Voltamot& v, const std::string& lletra) {
     try {
         return !v.getDescripcio().empty() && !v.getParaulaUnica().empty();
     } catch (const std::exception& e) {
-        Logs::error("Rosco: the question of letter " + lletra + " cannot be read (" + e.what() + ")");
+        Logs::device("Rosco: the question of letter " + lletra + " cannot be read (" + e.what() + ")");
         return false;
     }
 }
@@ -138,6 +139,10 @@ void CanvasGame::start() {
         inputRestKnown_ = true;
     }
     if (textCoinsAjuda) textCoinsAjuda->setText(std::to_string(priceAjuda));
+    // The random theme has no rosco choice to go back to.
+    if (TemesPref::getTema() == 0) {
+        if (auto* back = gameObject().getComponent<BackButton>()) back->scene = "RoscoSelectTema";
+    }
 
     createLettersButtons();
     if (lettersRosco.empty()) {
@@ -172,7 +177,7 @@ void CanvasGame::createLettersButtons() {
         int numContingut = GameControlPrefs::getNumLletraContingut(lletra);
         std::optional<Voltamot> q = QuerysBDD::GetQuestionRosco(numContingut);
         if (!q) {
-            Logs::warn("Rosco: no question for letter " + lletra + " (theme " + std::to_string(TemesPref::getTema()) +
+            Logs::device("Rosco: no question for letter " + lletra + " (theme " + std::to_string(TemesPref::getTema()) +
                        ", rosco " + std::to_string(TemesPref::getRosco()) + "); the letter is left out of the wheel");
             continue;
         }
@@ -273,7 +278,7 @@ void CanvasGame::applyTimeColours() {
 }
 
 void CanvasGame::noQuestions() {
-    Logs::error("Rosco: no letter of this wheel has a question; nothing to play");
+    Logs::device("Rosco: no letter of this wheel has a question; nothing to play");
     if (textEmpiezaPor) textEmpiezaPor->setText("");
     if (textQuestion) textQuestion->setText(Idioma::getText("no_question"));
     if (textLletraActual) textLletraActual->setText("");
@@ -378,7 +383,7 @@ void CanvasGame::quodlet() {
 
 void CanvasGame::buttonClickLletra(int intLletra) {
     LletraRosco* chosen = getLletra(intLletra);
-    if (!chosen || isGameOver) return;
+    if (!chosen || !chosen->esSeleccionable() || isGameOver) return;
     if (LletraRosco* current = getLletraActual()) current->setDeseleccionada();
     lletraActual = intLletra;
     mostrarPregunta();
@@ -455,6 +460,10 @@ void CanvasGame::buttonClickHelp() {
     if (!m.empty() && m.find(U'_') == std::u32string::npos) return;
     CoinsHelper::downCoins(priceAjuda);
     if (textCoinsAjuda) textCoinsAjuda->setText(std::to_string(priceAjuda));
+    // The random theme has no rosco choice to go back to.
+    if (TemesPref::getTema() == 0) {
+        if (auto* back = gameObject().getComponent<BackButton>()) back->scene = "RoscoSelectTema";
+    }
     if (m.size() != w.size()) m.assign(w.size(), U'_');
     std::vector<size_t> hidden;
     for (size_t i = 0; i < m.size(); ++i) {

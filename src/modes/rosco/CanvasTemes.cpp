@@ -24,7 +24,8 @@ void CanvasTemes::declare(Fields& f) {
     f.color("colorBase", colorBase);
     f.object("cameraGO", cameraGO);
     f.component("aspectUtility", aspectUtility);
-    f.object("badgeTemps", badgeTemps);
+    f.objects("mostrarTemps", mostrarTemps);
+    f.objects("amagarTemps", amagarTemps);
 }
 
 int CanvasTemes::getMaxEstrelles(int roscosPerTema) {
@@ -69,7 +70,12 @@ void CanvasTemes::awake() {
                            std::to_string(getMaxEstrelles(roscosPerTema)));
     }
     const bool timed = GamePref::isTimeRosco();
-    if (badgeTemps) badgeTemps->setActive(timed);
+    for (GameObject* o : mostrarTemps) {
+        if (o) o->setActive(timed);
+    }
+    for (GameObject* o : amagarTemps) {
+        if (o) o->setActive(!timed);
+    }
     if (timed) {
         if (cameraGO) {
             if (auto* cam = cameraGO->getComponent<Camera>()) cam->backgroundColor = colorBase;

@@ -1,6 +1,7 @@
 // The Rosco theme grid: one button per theme of the language, with its stars and the star total.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -22,8 +23,9 @@ public:
     Color colorBase{0.21f, 0.15f, 0.37f, 1};
     GameObject* cameraGO = nullptr;
     AspectUtility* aspectUtility = nullptr;
-    // Shown only in the timed mode (its badge on the title).
-    GameObject* badgeTemps = nullptr;
+    // Shown only in the timed mode, and hidden in it.
+    std::vector<GameObject*> mostrarTemps;
+    std::vector<GameObject*> amagarTemps;
 
     // The stars a player can earn in the current language and mode: numbered themes × roscos.
     static int getMaxEstrelles(int roscosPerTema);

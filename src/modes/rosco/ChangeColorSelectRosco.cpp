@@ -15,12 +15,18 @@ void ChangeColorSelectRosco::declare(Fields& f) {
     f.component("aspectUtility", aspectUtility);
     f.components("progressBar", progressBar);
     f.component("imageTema", imageTema);
-    f.object("badgeTemps", badgeTemps);
+    f.objects("mostrarTemps", mostrarTemps);
+    f.objects("amagarTemps", amagarTemps);
 }
 
 void ChangeColorSelectRosco::start() {
     const bool timed = GamePref::isTimeRosco();
-    if (badgeTemps) badgeTemps->setActive(timed);
+    for (GameObject* o : mostrarTemps) {
+        if (o) o->setActive(timed);
+    }
+    for (GameObject* o : amagarTemps) {
+        if (o) o->setActive(!timed);
+    }
     if (!timed) return;
     if (cameraGO) {
         if (auto* cam = cameraGO->getComponent<Camera>()) cam->backgroundColor = colorBase;

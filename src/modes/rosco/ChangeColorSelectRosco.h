@@ -19,8 +19,9 @@ public:
     AspectUtility* aspectUtility = nullptr;
     std::vector<Image*> progressBar;
     Image* imageTema = nullptr;
-    // Shown only in the timed mode.
-    GameObject* badgeTemps = nullptr;
+    // Shown only in the timed mode, and hidden in it.
+    std::vector<GameObject*> mostrarTemps;
+    std::vector<GameObject*> amagarTemps;
 
     void declare(Fields& f) override;
 

@@ -13,6 +13,7 @@ void ClickButtonKeyBoard::declare(Fields& f) {
     f.component("canvasGame", canvasGame);
     f.component("button", button);
     f.component("label", label);
+    f.text("lletra", lletra);
 }
 
 void ClickButtonKeyBoard::start() {
@@ -24,7 +25,9 @@ void ClickButtonKeyBoard::start() {
 }
 
 void ClickButtonKeyBoard::click() {
-    if (canvasGame && label) canvasGame->buttonAddLetter(label->text());
+    if (!canvasGame) return;
+    if (!lletra.empty()) canvasGame->buttonAddLetter(lletra);
+    else if (label) canvasGame->buttonAddLetter(label->text());
 }
 
 }  // namespace letrario

@@ -1,5 +1,7 @@
 // One key of the on-screen keyboard: a click types its label into the screen's answer field.
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
 
 namespace letrario {
@@ -13,8 +15,10 @@ public:
     // The screen the key types into; the first one above the key when not set.
     CanvasGame* canvasGame = nullptr;
     Button* button = nullptr;
-    // The key's label; its text is what the key types.
+    // The key's label; its text is what the key types, unless lletra says otherwise (the space
+    // bar shows a sign but types a blank).
     Text* label = nullptr;
+    std::string lletra;
 
     void click();
     void declare(Fields& f) override;

@@ -5,6 +5,7 @@
 #include "modes/rosco/ButtonTemaPref.h"
 #include "modes/rosco/CanvasFinish.h"
 #include "modes/rosco/CanvasGame.h"
+#include "modes/rosco/CanvasRoscos.h"
 #include "modes/rosco/CanvasTemes.h"
 #include "modes/rosco/ChangeColorSelectRosco.h"
 #include "modes/rosco/ClickButtonKeyBoard.h"
@@ -22,6 +23,7 @@ void registerRoscoComponents(ComponentRegistry& registry) {
     registry.add<ClickButtonKeyBoard>("ClickButtonKeyBoard");
     registry.add<TecladoRosco>("TecladoRosco");
     registry.add<CanvasTemes>("CanvasTemes");
+    registry.add<CanvasRoscos>("CanvasRoscos");
     registry.add<ButtonTemaPref>("ButtonTemaPref");
     registry.add<ButtonRoscoPref>("ButtonRoscoPref");
     registry.add<ChangeColorSelectRosco>("ChangeColorSelectRosco");

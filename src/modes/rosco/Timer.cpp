@@ -66,7 +66,9 @@ void Timer::update() {
     if (!isPauseTime) {
         if (miliseconds <= 0) {
             if (seconds >= 0) seconds -= 1;
-            miliseconds = 100;
+            // What the last frame overshot counts against the new second, so that frames that
+            // do not divide a second evenly do not stretch the count-down.
+            miliseconds += 100;
         }
         miliseconds -= static_cast<float>(context().time().deltaTime()) * 100.0f;
         refresh();

@@ -1,0 +1,169 @@
+// The results: headline, stars and medals reported, the coins, and the wheel's answers.
+#include <gtest/gtest.h>
+
+#include "RoscoTestSupport.h"
+#include "GpsIds.h"
+#include "coins/CoinAward.h"
+#include "modes/rosco/ButtonRoscoPref.h"
+#include "engine/Image.h"
+#include "modes/rosco/CanvasFinish.h"
+#include "shell/GameServices.h"
+#include "shell/PlayGames.h"
+
+namespace letrario {
+namespace {
+
+using test::savedText;
+
+// Keeps what the results report instead of sending it anywhere.
+class RecordingServices : public GameServices {
+public:
+    void authenticate(Done done) override {
+        if (done) done(true);
+    }
+    bool isAuthenticated() const override { return true; }
+    void showLeaderboards() override {}
+    void showLeaderboard(const std::string& id) override { shown.push_back(id); }
+    void showAchievements() override { shown.push_back("achievements"); }
+    void reportScore(long points, const std::string& id, Done done) override {
+        scores.push_back(id + "=" + std::to_string(points));
+        if (done) done(true);
+    }
+    void reportProgress(const std::string& id, double, Done done) override {
+        unlocked.push_back(id);
+        if (done) done(true);
+    }
+    void incrementAchievement(const std::string&, int, Done done) override {
+        if (done) done(true);
+    }
+    std::vector<std::string> scores, unlocked, shown;
+};
+
+class RoscoResultsTest : public ::testing::Test {
+protected:
+    RoscoResultsTest() { PlayGames::use(&services); }
+    ~RoscoResultsTest() override { PlayGames::use(nullptr); }
+
+    // The results of theme 1, rosco 1 with that saved text, as the game leaves them.
+    void finish(const std::string& items, bool timed, bool timeUp) {
+        GamePref::saveTimeRosco(timed);
+        TemesPref::saveTema(1);
+        TemesPref::saveRosco(1);
+        g.driver.settings().setString(GameControlPrefs::getRoscoKey(1, 1), savedText(items));
+        CanvasGame::isTimeFinish = timeUp;
+        CanvasGame::respostes.clear();
+        for (size_t i = 0; i < items.size(); ++i) {
+            const std::string letter = GameControlPrefs::getLletresRosco()[i];
+            CanvasGame::respostes.push_back({letter, test::fixtureAnswer(letter, 1), items[i] == 'S', items[i] == 'N' && timed});
+        }
+        g.driver.loadScene("RoscoFinishScene");
+        g.driver.advanceFrames(1);
+    }
+    CanvasFinish* screen() { return g.driver.world().findComponent<CanvasFinish>(); }
+
+    RecordingServices services;
+    test::RoscoGame g;
+};
+
+TEST_F(RoscoResultsTest, TheHeadlineSaysHowTheRoscoEnded) {
+    const std::string five = std::string(5, 'S') + std::string(20, 'N');
+    const struct {
+        const char* why;
+        std::string items;
+        bool timed, timeUp;
+        std::string headline;
+    } cases[] = {
+        {"normal mode", five, false, false, Idioma::getTextUp("rosco_completado")},
+        {"time ran out", five, true, true, "¡" + Idioma::getTextUp("time") + "!"},
+        {"ended by the player", five, true, false, Idioma::getTextUp("fin")},
+        {"complete in time mode", std::string(25, 'S'), true, true, Idioma::getTextUp("rosco_completado")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        finish(c.items, c.timed, c.timeUp);
+        EXPECT_EQ(g.driver.text("Canvas/Headline"), c.headline);
+    }
+}
+
+TEST_F(RoscoResultsTest, FiveRightLettersEarnNoCoins) {
+    finish(std::string(5, 'S') + std::string(20, 'N'), false, false);
+    EXPECT_FALSE(g.driver.isActive("Canvas/StarsRow/CoinsPack"));
+    EXPECT_NEAR(screen()->buttonRoscoPref->loadingBar->fillAmount(), 5.0 / 25, 0.001);
+    EXPECT_EQ(g.driver.text("Canvas/Summary/Rosco/Count"), "5/25");
+    g.driver.advanceSeconds(4);
+    EXPECT_EQ(CoinsHelper::getCoins(), 100);
+}
+
+TEST_F(RoscoResultsTest, SixRightLettersEarnTwentyCoinsEvenWhenThePlayerLeavesEarly) {
+    finish(std::string(6, 'S') + std::string(19, 'N'), false, false);
+    EXPECT_TRUE(g.driver.isActive("Canvas/StarsRow/CoinsPack"));
+    EXPECT_EQ(g.driver.text("Canvas/StarsRow/CoinsPack/Text"), "+20");
+    g.driver.advanceSeconds(1.5);
+    const int during = CoinsHelper::getCoins();
+    EXPECT_GT(during, 100);
+    EXPECT_LT(during, 120) << "the coins land one by one";
+    g.driver.loadScene("RoscoSelectTema");
+    EXPECT_EQ(CoinsHelper::getCoins(), 120);
+}
+
+TEST_F(RoscoResultsTest, TheCoinsLandOneByOneAndThePackHides) {
+    finish(std::string(25, 'S'), false, false);
+    g.driver.advanceSeconds(4);
+    EXPECT_EQ(CoinsHelper::getCoins(), 120);
+    EXPECT_FALSE(g.driver.isActive("Canvas/StarsRow/CoinsPack"));
+    EXPECT_TRUE(g.driver.isActive("Canvas/Summary/Rosco/Star"));
+    g.driver.loadScene("RoscoSelectTema");
+    EXPECT_EQ(CoinsHelper::getCoins(), 120) << "nothing twice";
+}
+
+TEST_F(RoscoResultsTest, StarsOfEveryThemeAreCountedAndTheMedalsFollow) {
+    // Seven complete roscos elsewhere and the one just played: eight stars, the bronze medal.
+    for (int t = 2; t <= 8; ++t) g.driver.settings().setString("ROSCO_SAVEDes" + std::to_string(t) + "3", savedText(std::string(25, 'S')));
+    g.driver.settings().setString("ROSCO_SAVEDTimees44", savedText(std::string(25, 'S')));  // other mode
+    finish(std::string(25, 'S'), false, false);
+    EXPECT_EQ(screen()->getEstrellesTotals(), 8);
+    EXPECT_EQ(screen()->getEstrellesTema(), 1);
+    EXPECT_EQ(g.driver.text("Canvas/StarsRow/Total/Text"), Idioma::getText("total") + " 8");
+    EXPECT_EQ(services.scores, std::vector<std::string>{std::string(GPSID::leaderboard_rosco_kids) + "=8"});
+    EXPECT_EQ(services.unlocked, std::vector<std::string>{GPSID::achievement_rosco__bronce});
+    EXPECT_EQ(screen()->medalles[0]->sprite(), "medal_bronze");
+    EXPECT_EQ(screen()->medalles[1]->sprite(), "medal_locked");
+    EXPECT_EQ(screen()->medalles[2]->sprite(), "medal_locked");
+}
+
+TEST_F(RoscoResultsTest, TimeModeReportsNoScore) {
+    finish(std::string(25, 'S'), true, false);
+    EXPECT_TRUE(services.scores.empty());
+    EXPECT_EQ(screen()->getEstrellesTotals(), 1);
+}
+
+TEST_F(RoscoResultsTest, TheAnswersOfTheWheelAreListed) {
+    finish("SN" + std::string(23, 'S'), true, true);
+    EXPECT_TRUE(g.driver.isActive("Canvas/Answers"));
+    EXPECT_EQ(g.driver.text("Canvas/Answers/List/Content/Resposta0/Letter/Text"), "A");
+    EXPECT_EQ(g.driver.text("Canvas/Answers/List/Content/Resposta0/Word"), "aola");
+    EXPECT_EQ(g.driver.component<Image>("Canvas/Answers/List/Content/Resposta0/Mark")->sprite(), "icon_check");
+    EXPECT_EQ(g.driver.text("Canvas/Answers/List/Content/Resposta1/Word"), "bola");
+    EXPECT_EQ(g.driver.component<Image>("Canvas/Answers/List/Content/Resposta1/Mark")->sprite(), "icon_cross");
+    EXPECT_NE(g.driver.find("Canvas/Answers/List/Content/Resposta24"), nullptr);
+    EXPECT_EQ(g.driver.text("Canvas/Summary/Letters"), "Letras acertadas: 24");
+}
+
+TEST_F(RoscoResultsTest, ButtonsOpenTheBoardsAndShare) {
+    std::string copied;
+    Util::setClipboard = [&](const std::string& text) {
+        copied = text;
+        return true;
+    };
+    finish(std::string(25, 'S'), false, false);
+    ASSERT_TRUE(g.driver.click("Canvas/Actions/ButtonLeaderboard"));
+    ASSERT_TRUE(g.driver.click("Canvas/Actions/ButtonMedals"));
+    EXPECT_EQ(services.shown, (std::vector<std::string>{GPSID::leaderboard_rosco_kids, "achievements"}));
+    ASSERT_TRUE(g.driver.click("Canvas/Actions/ButtonShare"));
+    EXPECT_EQ(copied.rfind(Util::shareText(), 0), 0u) << copied;
+    EXPECT_EQ(copied.find("#appname"), std::string::npos);
+    Util::setClipboard = nullptr;
+}
+
+}  // namespace
+}  // namespace letrario

@@ -1,0 +1,107 @@
+// The count-down: three digits, a bar of the elapsed share that turns red, and the time-up flag.
+#include <gtest/gtest.h>
+
+#include "engine/HeadlessDriver.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "modes/rosco/Timer.h"
+#include "shell/ColorUtil.h"
+#include "RoscoTestSupport.h"
+
+namespace letrario {
+namespace {
+
+class TimerTest : public ::testing::Test {
+protected:
+    TimerTest() : driver(test::roscoResources()) {
+        GameObject* o = driver.world().createObject("Clock");
+        text = o->addComponent<Text>();
+        GameObject* bar = driver.world().createObject("Bar", o);
+        fill = bar->addComponent<Image>();
+        fill->setColor(Color::white());
+        timer = o->addComponent<Timer>();
+        timer->textTime = text;
+        timer->timeBar = fill;
+        driver.advanceFrames(1);
+    }
+    HeadlessDriver driver;
+    Text* text = nullptr;
+    Image* fill = nullptr;
+    Timer* timer = nullptr;
+};
+
+TEST_F(TimerTest, CountsDownFromTheStartAndRaisesTheFlagOnce) {
+    timer->startTime();
+    driver.advanceFrames(1);
+    EXPECT_EQ(text->text(), "199") << "the first frame already takes the first second";
+    EXPECT_NEAR(fill->fillAmount(), 0.0, 0.01);
+    driver.advanceSeconds(99.5);
+    EXPECT_EQ(text->text(), "100");
+    EXPECT_NEAR(fill->fillAmount(), 0.5, 0.01) << "linear in time";
+    driver.advanceSeconds(100);
+    EXPECT_EQ(text->text(), "000") << "the last second";
+    EXPECT_FALSE(timer->isTimeFinish);
+    driver.advanceSeconds(0.6);
+    EXPECT_TRUE(timer->isTimeFinish) << "up 200 s after the start";
+    EXPECT_EQ(text->text(), "000");
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
+    driver.advanceSeconds(5);
+    EXPECT_TRUE(timer->isTimeFinish);
+    EXPECT_EQ(text->text(), "000");
+    timer->startTime();
+    EXPECT_FALSE(timer->isTimeFinish);
+    EXPECT_EQ(text->text(), "200");
+}
+
+TEST_F(TimerTest, TheBarTurnsRedAtNinetyPercentAndStaysRed) {
+    timer->startTime();
+    driver.advanceSeconds(179.5);
+    EXPECT_EQ(fill->color(), Color::white());
+    driver.advanceSeconds(1.0);
+    EXPECT_EQ(fill->color(), ColorUtil::hexToColor("FF7676"));
+    EXPECT_FALSE(timer->changecolor);
+    timer->resetTime();
+    EXPECT_EQ(fill->color(), ColorUtil::hexToColor("FF7676")) << "a reset keeps the colour";
+}
+
+TEST_F(TimerTest, ExtraSecondsShowAndLowerTheBar) {
+    timer->startTime();
+    driver.advanceSeconds(50.5);
+    const float before = fill->fillAmount();
+    timer->upTime(10);
+    EXPECT_EQ(text->text(), "159");
+    EXPECT_NEAR(fill->fillAmount(), before - 10.0f / 200, 0.001);
+    timer->upTime(500);
+    EXPECT_GE(fill->fillAmount(), 0.0f);
+    EXPECT_EQ(timer->getSecondsToFinish(), 200 - timer->seconds);
+}
+
+TEST_F(TimerTest, APausedTimerHoldsAndNeverRaisesTheFlag) {
+    timer->startTime();
+    driver.advanceSeconds(10.5);
+    timer->pause();
+    const std::string shown = text->text();
+    driver.advanceSeconds(500);
+    EXPECT_EQ(text->text(), shown);
+    EXPECT_FALSE(timer->isTimeFinish);
+    timer->quitPause();
+    driver.advanceSeconds(1);
+    EXPECT_NE(text->text(), shown) << "resumes where it was";
+}
+
+TEST_F(TimerTest, GameTimeThatDoesNotPassDoesNotCount) {
+    // The main loop hands the game no time while its window is hidden or without focus.
+    timer->startTime();
+    driver.advanceFrames(1);
+    driver.advanceFrames(600, 0.0);
+    EXPECT_EQ(text->text(), "199");
+}
+
+TEST(TimerFormatTest, ThreeDigitsWithLeadingZeros) {
+    const std::pair<float, const char*> cases[] = {{199, "199"}, {9, "009"}, {0, "000"}, {1234, "1234"}};
+    for (const auto& [seconds, shown] : cases) EXPECT_EQ(Timer::formatSeconds(seconds), shown);
+}
+
+}  // namespace
+}  // namespace letrario
