@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/GameTime.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/InputField.h"
 #include "engine/Logs.h"
 #include "engine/Text.h"
@@ -130,9 +131,27 @@ void CanvasGameDuelo::loadParameters() {
 }
 
 void CanvasGameDuelo::update() {
-    if (!shakeInput_ || !textUser) return;
-    auto& r = textUser->rect();
-    r.anchoredPosition.x = inputX_ + 3.0f * static_cast<float>(std::sin(40.0 * context().time().time()));
+    if (!textUser) return;
+    if (shakeInput_) {
+        auto& r = textUser->rect();
+        r.anchoredPosition.x = inputX_ + 3.0f * static_cast<float>(std::sin(40.0 * context().time().time()));
+    }
+    keysOutsideTheField();
+}
+
+// A click elsewhere on the screen takes the focus from the answer field; the keys typed after
+// it still belong to the answer.
+void CanvasGameDuelo::keysOutsideTheField() {
+    if (Util::platform != Util::Platform::Desktop || textUser->isFocused()) return;
+    const Input& in = context().input();
+    if (!in.typedText().empty()) {
+        textUser->setText(textUser->text() + in.typedText());
+        focusInput();
+    } else if (in.keyDown(Key::Backspace)) {
+        buttonEreseLetter();
+    } else if (in.keyDown(Key::Enter)) {
+        buttonClickAnswer();
+    }
 }
 
 void CanvasGameDuelo::onDisable() {
@@ -304,7 +323,12 @@ void CanvasGameDuelo::buttonClickChangeSound() {
 
 void CanvasGameDuelo::setAjuda(const std::string& mascara) {
     mascara_ = mascara;
-    setText(textAjuda, mascara.find('_') == std::string::npos ? mascara : spaced(mascara));
+    if (!textAjuda) return;
+    const bool isMascara = mascara.find('_') != std::string::npos;
+    // A long word's spaced mask would not fit the line at the usual size.
+    const size_t shown = utf8::length(mascara) * (isMascara ? 2 : 1);
+    textAjuda->setFontSize(shown > 24 ? 32 : 42);
+    textAjuda->setText(isMascara ? spaced(mascara) : mascara);
 }
 
 void CanvasGameDuelo::buttonClickHelp() {

@@ -94,6 +94,7 @@ private:
     void finishGame();
     void setAjuda(const std::string& mascara);
     void focusInput();
+    void keysOutsideTheField();
     std::string textUsuari() const;
 
     std::optional<Voltamot> pregunta_;

@@ -121,6 +121,19 @@ TEST_F(DueloGameTest, OnScreenKeysTypeLowerCaseAndRefuseStrayBlanks) {
     EXPECT_EQ(g.driver.text("Canvas/TextUser"), "");
 }
 
+TEST_F(DueloGameTest, KeysTypedAfterAClickElsewhereStillAnswer) {
+    g.openDuel(11);
+    ASSERT_TRUE(g.driver.click("Canvas/StatusCard"));
+    EXPECT_FALSE(g.driver.component<InputField>("Canvas/TextUser")->isFocused());
+    g.driver.type("lunx");
+    g.driver.pressKey(Key::Backspace);
+    g.driver.type("a");
+    EXPECT_EQ(g.driver.text("Canvas/TextUser"), "luna");
+    ASSERT_TRUE(g.driver.click("Canvas/ClueCard"));
+    g.driver.pressKey(Key::Enter);
+    EXPECT_EQ(CanvasGameDuelo::puntuation, 1);
+}
+
 TEST_F(DueloGameTest, TheSpanishOnlyKeyIsHiddenWhereTheQuestionsHaveNoSuchLetter) {
     const struct {
         const char* language;
