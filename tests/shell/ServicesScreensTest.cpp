@@ -10,6 +10,7 @@
 #include "engine/HeadlessDriver.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "localisation/Idioma.h"
@@ -258,6 +259,12 @@ TEST_F(ServicesScreensTest, MedalsShowTheirDateOrGreyedWhatUnlocksThem) {
     EXPECT_EQ(text(row(1, 0), "Status"), "Score 3 points with the letter " + VariablesTemes::getLletraDueloString(3));
     EXPECT_EQ(text(row(2, 2), "Status"), "Score 3 points with the letters " + VariablesTemes::getLletrasLetra(13));
     EXPECT_EQ(text(row(3, 0), "Status"), "Score 3 points in " + Idioma::getText(VariablesTemes::nameTemes[3]));
+
+    // The list is longer than the screen: dragging it up brings the last modes into view.
+    auto* scroll = driver.component<ScrollView>("Canvas/List");
+    ASSERT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+    driver.drag("Canvas/List/Content/AchievementSection/AchievementRow", "Canvas/Header");
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 1);
 }
 
 TEST_F(ServicesScreensTest, BackLeadsToWhereThePlayerCameFromUnlessThatWouldPayAgain) {
