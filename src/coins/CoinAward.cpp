@@ -80,17 +80,17 @@ void CoinAward::launchOne(bool owed) {
         if (textCoinDown) CoinEffect::countDown(*textCoinDown);
         CoinsHelper::upCoins(1);
         if (owed && owed_ > 0) --owed_;
+        if (onCoinLanded) onCoinLanded();
         return;
     }
     coin->rect().setWorldPosition(parent->rect().worldPosition());
     effect->setTarget(coinsUpMeter);
     effect->setTextDown(textCoinDown);
     effect->timeTakenDuringLerp = travelTime;
-    if (owed) {
-        effect->onLanded = [this] {
-            if (owed_ > 0) --owed_;
-        };
-    }
+    effect->onLanded = [this, owed] {
+        if (owed && owed_ > 0) --owed_;
+        if (onCoinLanded) onCoinLanded();
+    };
     std::erase_if(flying_, [](const Weak<CoinEffect>& c) { return !c || !c->isLerping(); });
     flying_.emplace_back(effect);
     effect->StartLerping();
@@ -125,8 +125,7 @@ void CoinAward::stop() {
 
 void CoinAward::topUp() {
     stop();
-    const int missing = std::min(finishCoins_ - CoinsHelper::getCoins(), owed_);
-    if (missing > 0) CoinsHelper::upCoins(missing);
+    if (owed_ > 0) CoinsHelper::upCoins(owed_);
     owed_ = 0;
 }
 

@@ -1,5 +1,6 @@
 // The coin award animation: award coins fly one by one from the pack into the wallet display.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,11 @@ public:
     void launch(int n);
     // Stops the launch and removes the coins in flight, uncredited.
     void stop();
-    // Credits what has not landed yet (finishCoins - balance) and forgets the award.
+    // Credits the awarded coins that have not landed yet and forgets the award. Counting the
+    // coins rather than comparing balances keeps it exact when other coins arrive meanwhile.
     void topUp();
+    // Called as each coin lands, whichever way it was launched.
+    std::function<void()> onCoinLanded;
 
     int finishCoins() const { return finishCoins_; }
     // Coins of the awards that have neither landed nor been topped up.

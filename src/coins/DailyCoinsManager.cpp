@@ -1,7 +1,5 @@
 #include "coins/DailyCoinsManager.h"
 
-#include <algorithm>
-
 #include "coins/CoinAward.h"
 #include "coins/CoinsHelper.h"
 #include "coins/DailyBonusDate.h"
@@ -30,6 +28,7 @@ void DailyCoinsManager::onEnable() {
     const auto decision = DailyBonusDate::decide(Prefs::getString(kDailyCoins, "0"), clock());
     if (!decision.grant) return;
     finishCoins_ = CoinsHelper::getCoins() + coinsToUp;
+    owed_ = coinsToUp;
     Prefs::setString(kDailyCoins, decision.newStored);
     std::string text = Idioma::getText("daily_coins");
     if (size_t at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, std::to_string(coinsToUp));
@@ -38,11 +37,16 @@ void DailyCoinsManager::onEnable() {
 
 void DailyCoinsManager::onDisable() {
     // Coins still flying would land after the top-up and pay twice.
-    if (CoinAward* award = noticeAward_.get()) award->stop();
+    if (CoinAward* award = noticeAward_.get()) {
+        award->stop();
+        award->onCoinLanded = nullptr;
+    }
     // The timed removal of the notice ends with this component.
     if (GameObject* notice = notice_.get()) world().destroy(notice);
-    const int missing = std::clamp(finishCoins_ - CoinsHelper::getCoins(), 0, coinsToUp);
-    if (missing > 0) CoinsHelper::upCoins(missing);
+    // The coins that have not landed, counted rather than read off the balance: the first
+    // start's coins may arrive while the notice is up.
+    if (owed_ > 0) CoinsHelper::upCoins(owed_);
+    owed_ = 0;
     finishCoins_ = 0;
 }
 
@@ -59,6 +63,9 @@ void DailyCoinsManager::showToast(const std::string& text, double seconds) {
     }
     if (CoinAward* award = notice->getComponentInChildren<CoinAward>(true)) {
         award->coinsUpMeter = coinsUpMeter;
+        award->onCoinLanded = [this] {
+            if (owed_ > 0) --owed_;
+        };
         noticeAward_ = award;
     }
     startSequence("toast").wait(seconds).then([this] {

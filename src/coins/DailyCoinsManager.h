@@ -45,6 +45,7 @@ protected:
 
 private:
     int finishCoins_ = 0;
+    int owed_ = 0;  // bonus coins not landed yet
     Weak<GameObject> notice_;
     Weak<CoinAward> noticeAward_;
 };

@@ -103,6 +103,16 @@ TEST(CoinAwardTest, AwardsThatOverlapOrCannotFlyStillPayExactlyOnce) {
         EXPECT_EQ(CoinsHelper::getCoins(), 125);
     }
     {
+        SCOPED_TRACE("other coins arrive while these fly");
+        AwardScreen s;
+        s.award->award(20);
+        s.driver.advanceSeconds(1.5);
+        CoinsHelper::upCoins(50);
+        s.driver.advanceSeconds(0.5);
+        s.screen->setActive(false);
+        EXPECT_EQ(CoinsHelper::getCoins(), 170);
+    }
+    {
         SCOPED_TRACE("nothing or less than nothing");
         AwardScreen s;
         s.award->award(0);

@@ -167,10 +167,12 @@ TEST_F(DailyCoinsManagerTest, LeavingAtAnyMomentLeavesTheBonusExactlyOnce) {
         const char* name;
         Leave how;
         bool otherNotice;
+        int creditedMeanwhile;  // coins that arrive from elsewhere while the notice is up
     } cases[] = {
-        {"screen hidden", Leave::Hide, false},
-        {"screen removed", Leave::Destroy, false},
-        {"another notice already on screen", Leave::Hide, true},
+        {"screen hidden", Leave::Hide, false, 0},
+        {"screen removed", Leave::Destroy, false, 0},
+        {"another notice already on screen", Leave::Hide, true, 0},
+        {"the first start's coins arrive with the notice", Leave::Hide, false, 350},
     };
     for (const auto& c : cases) {
         // Every frame from the notice's first to well after its last coin.
@@ -180,11 +182,12 @@ TEST_F(DailyCoinsManagerTest, LeavingAtAnyMomentLeavesTheBonusExactlyOnce) {
             if (c.otherNotice) b.driver.world().createObject("CanvasToast")->setTag("Toast");
             b.screen->setActive(true);
             ASSERT_EQ(b.notice() != nullptr, !c.otherNotice);
+            CoinsHelper::upCoins(c.creditedMeanwhile);
             b.driver.advanceFrames(frames);
             if (c.how == Leave::Hide) b.screen->setActive(false);
             else b.driver.world().destroy(b.screen);
             b.driver.advanceSeconds(4);
-            ASSERT_EQ(CoinsHelper::getCoins(), 360);
+            ASSERT_EQ(CoinsHelper::getCoins(), 360 + c.creditedMeanwhile);
             ASSERT_EQ(b.flying(), 0);
             ASSERT_EQ(b.notice(), nullptr) << "the notice does not outlive its screen";
         }
