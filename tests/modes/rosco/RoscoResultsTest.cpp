@@ -111,7 +111,7 @@ TEST_F(RoscoResultsTest, TheCoinsLandOneByOneAndThePackHides) {
     g.driver.advanceSeconds(4);
     EXPECT_EQ(CoinsHelper::getCoins(), 120);
     EXPECT_FALSE(g.driver.isActive("Canvas/StarsRow/CoinsPack"));
-    EXPECT_TRUE(g.driver.isActive("Canvas/Summary/Rosco/Star"));
+    EXPECT_TRUE(g.driver.isActive("Canvas/Summary/Rosco/Picture/Star"));
     g.driver.loadScene("RoscoSelectTema");
     EXPECT_EQ(CoinsHelper::getCoins(), 120) << "nothing twice";
 }
