@@ -157,8 +157,13 @@ void CanvasGame::start() {
     started_ = true;
 }
 
-void CanvasGame::createLettersButtons() {
+void CanvasGame::destroyLettersButtons() {
+    for (LletraRosco* tile : lettersRosco) world().destroy(&tile->gameObject());
     lettersRosco.clear();
+}
+
+void CanvasGame::createLettersButtons() {
+    destroyLettersButtons();
     if (!panelRosco) {
         Logs::error("Rosco: the screen has no wheel panel");
         return;
@@ -587,8 +592,7 @@ void CanvasGame::finishGame(bool timeUp) {
 
 void CanvasGame::onDisable() {
     Util::screenOff(*this);
-    for (LletraRosco* tile : lettersRosco) world().destroy(&tile->gameObject());
-    lettersRosco.clear();
+    destroyLettersButtons();
     started_ = false;
 }
 

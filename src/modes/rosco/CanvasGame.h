@@ -100,6 +100,11 @@ public:
     void readQuestion();
     void sendQuestion();
 
+    // Builds the wheel: one tile per letter of the wheel's alphabet that has a question.
+    void createLettersButtons();
+    // Removes every tile (the screen going away, or a wheel built again).
+    void destroyLettersButtons();
+
     LletraRosco* getLletra(int num) const;
     LletraRosco* getLletraActual() const { return getLletra(lletraActual); }
     void loadParameters();
@@ -118,7 +123,6 @@ protected:
     void onDisable() override;
 
 private:
-    void createLettersButtons();
     void restoreRosco();
     void mostrarPregunta();
     void quodlet();
