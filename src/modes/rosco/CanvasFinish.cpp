@@ -21,6 +21,7 @@
 #include "progress/TemesPref.h"
 #include "shell/MotionHelpers.h"
 #include "shell/PlayGames.h"
+#include "shell/SceneManagerQuira.h"
 #include "shell/Util.h"
 
 namespace letrario {
@@ -49,6 +50,7 @@ void CanvasFinish::declare(Fields& f) {
     f.action("openLeaderBoard", [this] { openLeaderBoard(); });
     f.action("openAchivements", [this] { openAchivements(); });
     f.action("sharePoints", [this] { sharePoints(); });
+    f.action("buttonClickOtraPartida", [this] { buttonClickOtraPartida(); });
 }
 
 int CanvasFinish::getEstrellesXNivell(int nivell) {
@@ -153,5 +155,19 @@ void CanvasFinish::openLeaderBoard() { PlayGames::showLeaderBoard(GPSID::leaderb
 void CanvasFinish::openAchivements() { PlayGames::showArchivementsStatic(); }
 
 void CanvasFinish::sharePoints() { Util::share(Util::shareText()); }
+
+void CanvasFinish::buttonClickOtraPartida() {
+    const int tema = TemesPref::getTema();
+    const int rosco = TemesPref::getRosco();
+    // A completed numbered wheel only opens to be looked at: offer the next one instead.
+    if (!GamePref::isTimeRosco() && tema != 0 && rosco != 0 && GameControlPrefs::esRoscoEstrella(tema, rosco)) {
+        if (rosco >= ROSCOS_PER_TEMA) {
+            SceneManagerQuira::openSceneStatic("RoscoSelectRosco");
+            return;
+        }
+        TemesPref::saveRosco(rosco + 1);
+    }
+    SceneManagerQuira::openSceneStatic("RoscoGameScene");
+}
 
 }  // namespace letrario

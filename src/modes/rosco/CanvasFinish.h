@@ -54,6 +54,8 @@ public:
     void openLeaderBoard();
     void openAchivements();
     void sharePoints();
+    // Another game: a fresh wheel, or after a completed numbered rosco the next one of the theme.
+    void buttonClickOtraPartida();
     void declare(Fields& f) override;
 
 protected:

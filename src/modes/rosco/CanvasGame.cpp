@@ -352,7 +352,11 @@ void CanvasGame::buttonClickAnswer() {
         playSound(error);
         shake();
         changeColorTextUser(false);
-        if (GamePref::isTimeRosco()) startSequence("voltamot").wait(1.0).then([this] { quodlet(); });
+        if (GamePref::isTimeRosco()) {
+            // The letter is closed for good: show its word while the miss flashes, to learn it.
+            textUser->setText(tile->pregunta.getParaulaUnica());
+            startSequence("voltamot").wait(1.0).then([this] { quodlet(); });
+        }
     }
 }
 

@@ -79,6 +79,7 @@ TEST(RoscoGameTest, TimedMissClosesTheLetterAndMovesOn) {
     g.open(1, 1, true);
     g.answerWrong();
     EXPECT_EQ(g.currentLetter(), "A");
+    EXPECT_EQ(g.typed(), "aola") << "the word of a closed letter shows while it flashes";
     g.driver.advanceSeconds(1.05);
     EXPECT_EQ(g.currentLetter(), "B");
     LletraRosco* a = g.tile(0);

@@ -165,5 +165,33 @@ TEST_F(RoscoResultsTest, ButtonsOpenTheBoardsAndShare) {
     Util::setClipboard = nullptr;
 }
 
+TEST_F(RoscoResultsTest, AnotherGameIsAFreshWheelOrTheNextRosco) {
+    const struct {
+        const char* why;
+        bool timed;
+        int rosco;
+        const char* scene;
+        int next;
+    } cases[] = {
+        {"a completed rosco: the next one", false, 1, "RoscoGameScene", 2},
+        {"the last rosco of the theme: the choice", false, 5, "RoscoSelectRosco", 5},
+        {"time mode: the same rosco again", true, 1, "RoscoGameScene", 1},
+        {"the random rosco again", false, 0, "RoscoGameScene", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        GamePref::saveTimeRosco(c.timed);
+        TemesPref::saveTema(1);
+        TemesPref::saveRosco(c.rosco);
+        g.driver.settings().setString(GameControlPrefs::getRoscoKey(1, c.rosco), savedText(std::string(25, 'S')));
+        g.driver.loadScene("RoscoFinishScene");
+        g.driver.advanceFrames(1);
+        ASSERT_TRUE(g.driver.click("Canvas/ButtonAgain"));
+        g.driver.advanceFrames(1);
+        EXPECT_EQ(g.scene(), c.scene);
+        EXPECT_EQ(TemesPref::getRosco(), c.next);
+    }
+}
+
 }  // namespace
 }  // namespace letrario
