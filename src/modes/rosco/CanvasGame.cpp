@@ -591,7 +591,10 @@ void CanvasGame::finishGame(bool timeUp) {
         respostes.push_back({tile->getTextLletra(), tile->pregunta.getParaulaUnica(), tile->esCorrecte, tile->esIncorrecte});
     }
     if (textUser) textUser->deactivate();
-    startSequence("finish").wait(1.5).then([] { SceneManagerQuira::openSceneStatic(ROSCO_FINISH_SCENE); });
+    startSequence("finish").wait(1.5).then([] {
+        SceneManagerQuira::offerAdvertisement();
+        SceneManagerQuira::openSceneStatic(ROSCO_FINISH_SCENE);
+    });
 }
 
 void CanvasGame::onDisable() {
