@@ -17,8 +17,19 @@ std::filesystem::path Assets::templatePath(const std::string& name) const {
     return root_ / "templates" / (name + ".json");
 }
 
+// The shipped pictures and sounds do not change while the game runs, so each name is looked up on
+// disk once; a screen that copies a template many times would otherwise ask again for every copy.
 std::optional<std::filesystem::path> Assets::firstOf(const char* folder, const std::string& name,
                                                      std::initializer_list<const char*> extensions) const {
+    const std::string key = std::string(folder) + '/' + name;
+    if (auto it = found_.find(key); it != found_.end()) return it->second;
+    auto path = lookUp(folder, name, extensions);
+    found_[key] = path;
+    return path;
+}
+
+std::optional<std::filesystem::path> Assets::lookUp(const char* folder, const std::string& name,
+                                                    std::initializer_list<const char*> extensions) const {
     if (!isPlainName(name)) return std::nullopt;
     std::error_code ec;
     for (const auto* base : {&root_, &generated_}) {

@@ -1,6 +1,7 @@
 // The packaged resources by name: scenes, templates, pictures, sounds and other files.
 #pragma once
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ private:
     std::vector<std::string> namesIn(const char* folder) const;
     std::optional<std::filesystem::path> firstOf(const char* folder, const std::string& name,
                                                  std::initializer_list<const char*> extensions) const;
+    std::optional<std::filesystem::path> lookUp(const char* folder, const std::string& name,
+                                                std::initializer_list<const char*> extensions) const;
+    mutable std::map<std::string, std::optional<std::filesystem::path>> found_;
     std::filesystem::path root_;
     std::filesystem::path generated_;
 };

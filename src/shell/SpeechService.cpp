@@ -44,7 +44,11 @@ std::string SpeechService::voiceFor(const std::string& locale) {
 SpeechService::SpeechService() : worker_([this] { run(); }) {}
 
 SpeechService::~SpeechService() {
-    quit_ = true;
+    {
+        // Under the lock, so the worker cannot miss the wake-up between its check and its wait.
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
     stream_.clear();
     wake_.notify_all();
     worker_.join();
