@@ -2,6 +2,8 @@
 // install against the unzip command on the same archive.
 #include <benchmark/benchmark.h>
 
+#include "BenchBank.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -34,23 +36,7 @@ struct Fixture {
         Logs::isDebug = false;
         dir = fs::temp_directory_path() / ("letrario-bench-" + std::to_string(getpid()));
         fs::create_directories(dir / "assets");
-        std::vector<SourceRow> rows;
-        const auto& alphabet = QuestionSources::alphabetFor("ES");
-        for (int tema = 1; tema <= 15; ++tema) {
-            for (int k = 0; k < 25; ++k) {
-                for (int rosco = 1; rosco <= 5; ++rosco) {
-                    SourceRow row;
-                    row.tema = tema;
-                    row.letter = alphabet[static_cast<size_t>(k)];
-                    row.lletra = k + 1;
-                    row.nivell = rosco;
-                    row.nivellkids = rosco % 5 + 1;
-                    row.answer = Voltamot::clearTextStatic(row.letter) + "palabra" + std::to_string(tema * 10 + rosco);
-                    row.clue = "Una pista de longitud corriente para la pregunta número " + std::to_string(rows.size()) + ".";
-                    rows.push_back(row);
-                }
-            }
-        }
+        const std::vector<SourceRow> rows = bench::spanishSizeBank();
         QuestionArchive::writeArchive(rows, "ES", dir / "assets" / "ES.zip");
         Prefs::use(store.get());
         Idioma::saveIdioma("es");

@@ -2,6 +2,8 @@
 // draws alone, loading the whole screen, and one frame of it in play with the count-down running.
 #include <benchmark/benchmark.h>
 
+#include "BenchBank.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -43,23 +45,7 @@ struct Fixture {
     Fixture() {
         Logs::isDebug = false;
         fs::create_directories(dir / "assets");
-        std::vector<SourceRow> rows;
-        const auto& alphabet = QuestionSources::alphabetFor("ES");
-        for (int tema = 1; tema <= 15; ++tema) {
-            for (int k = 0; k < 25; ++k) {
-                for (int rosco = 1; rosco <= 5; ++rosco) {
-                    SourceRow row;
-                    row.tema = tema;
-                    row.letter = alphabet[static_cast<size_t>(k)];
-                    row.lletra = k + 1;
-                    row.nivell = rosco;
-                    row.nivellkids = rosco;
-                    row.answer = Voltamot::clearTextStatic(row.letter) + "palabra" + std::to_string(tema * 10 + rosco);
-                    row.clue = "Una pista de longitud corriente para la pregunta número " + std::to_string(rows.size()) + ".";
-                    rows.push_back(row);
-                }
-            }
-        }
+        const std::vector<SourceRow> rows = bench::spanishSizeBank();
         QuestionArchive::writeArchive(rows, "ES", dir / "assets" / "ES.zip");
         registerGameComponents(driver.registry());
         Idioma::setResourcesFolder(resources());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "content/StringUtil.h"
 #include "coins/CoinsHelper.h"
 #include "engine/Audio.h"
 #include "engine/EngineContext.h"
@@ -24,9 +25,8 @@ void CoinEffect::countDown(Text& counter) {
     for (char c : counter.text()) {
         if (c != '+') digits += c;
     }
-    const size_t b = digits.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return;
-    digits = digits.substr(b, digits.find_last_not_of(" \t\r\n") - b + 1);
+    digits = StringUtil::trim(digits);
+    if (digits.empty()) return;
     int amount = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
     if (ec != std::errc() || end != digits.data() + digits.size()) return;

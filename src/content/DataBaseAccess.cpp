@@ -44,6 +44,8 @@ std::string DataBaseAccess::getPreguntaActual() { return Prefs::getString(PrefKe
 std::string DataBaseAccess::getPreguntaActual2() { return Prefs::getString(PrefKeys::questionActual2, ""); }
 
 void DataBaseAccess::closeConnection() {
+    // Statements first, so the database file is really closed (a release reset deletes it).
+    QuerysBDD::forgetStatements();
     if (connection) sqlite3_close_v2(connection);
     connection = nullptr;
     connectionPath.clear();

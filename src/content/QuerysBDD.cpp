@@ -167,6 +167,8 @@ std::string mainAnswer(const Voltamot& v) {
 
 void QuerysBDD::seed(std::uint32_t value) { rng().seed(value); }
 
+void QuerysBDD::forgetStatements() { statements().clear(); }
+
 std::string QuerysBDD::getName(const std::string& idioma) {
     if (idioma == Idioma::SPANISH || idioma == Idioma::CATALAN) return "ES";
     if (idioma == Idioma::FRENCH) return "FR";

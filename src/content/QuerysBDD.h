@@ -28,6 +28,9 @@ public:
     static std::string getName();
     static std::string getName(const std::string& idioma);
 
+    // Finalises the prepared statements; the connection calls it before it closes.
+    static void forgetStatements();
+
     // Makes the draws repeatable (tests).
     static void seed(std::uint32_t value);
 };

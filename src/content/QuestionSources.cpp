@@ -81,18 +81,6 @@ std::optional<int> parseInt(const std::string& text) {
     return v;
 }
 
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> cells;
-    size_t start = 0;
-    while (true) {
-        size_t tab = line.find('\t', start);
-        cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos) break;
-        start = tab + 1;
-    }
-    return cells;
-}
-
 // --- checks of one row ------------------------------------------------------------
 
 void checkNotEmpty(const SourceRow& row, const std::string&, Report& r) {
@@ -327,7 +315,7 @@ void QuestionSources::parse(const std::string& text, const std::string& name, co
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         if (number == 1) {
-            header = splitTabs(line);
+            header = StringUtil::split(line, '\t');
             for (size_t i = 0; i < header.size(); ++i) column[header[i]] = i;
             bool headerOk = column.size() == header.size() && header.size() == 6;
             for (const char* required : {"theme", "letter", "rosco", "timed", "answer", "clue"}) {
@@ -340,7 +328,7 @@ void QuestionSources::parse(const std::string& text, const std::string& name, co
             continue;
         }
         if (line.empty()) continue;
-        auto cells = splitTabs(line);
+        auto cells = StringUtil::split(line, '\t');
         if (cells.size() != header.size()) {
             fail(number, "ragged row: " + std::to_string(cells.size()) + " cells where the header has " +
                              std::to_string(header.size()));

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/StringUtil.h"
 #include "engine/DeviceLocale.h"
 #include "engine/Logs.h"
 #include "engine/Utf8.h"
@@ -42,24 +43,6 @@ std::filesystem::path& resourcesFolder() {
     return folder;
 }
 
-std::string trimmed(const std::string& text) {
-    size_t b = text.find_first_not_of(" \t\r\n\v\f");
-    if (b == std::string::npos) return "";
-    size_t e = text.find_last_not_of(" \t\r\n\v\f");
-    return text.substr(b, e - b + 1);
-}
-
-std::vector<std::string> cells(const std::string& line) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t tab = line.find('\t', start);
-        out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos) return out;
-        start = tab + 1;
-    }
-}
-
 // Splits at line feeds, carriage returns or both.
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
@@ -76,12 +59,6 @@ std::vector<std::string> lines(const std::string& text) {
     }
     if (!current.empty()) out.push_back(current);
     return out;
-}
-
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
 }
 
 }  // namespace
@@ -110,12 +87,12 @@ void Idioma::updateTranslationsFrom(const std::string& text) {
     if (!all.empty()) {
         std::string header = all.front();
         if (header.starts_with("\xEF\xBB\xBF")) header.erase(0, 3);
-        auto headerCells = cells(header);
+        auto headerCells = StringUtil::split(header, '\t');
         std::string code = utf8::toLower(getIdioma());
         size_t column = 1;
         bool found = false;
         for (size_t k = 1; k < headerCells.size(); ++k) {
-            if (utf8::toLower(trimmed(headerCells[k])) == code) {
+            if (utf8::toLower(StringUtil::trim(headerCells[k])) == code) {
                 column = k;
                 found = true;
                 break;
@@ -124,10 +101,10 @@ void Idioma::updateTranslationsFrom(const std::string& text) {
         if (!found) Logs::warn("translations: no column for '" + code + "'; using the first language column");
         int ragged = 0;
         for (size_t i = 1; i < all.size(); ++i) {
-            auto row = cells(all[i]);
+            auto row = StringUtil::split(all[i], '\t');
             if (row.size() > column) {
-                dictionary()[trimmed(row[0])] = row[column];
-            } else if (!trimmed(all[i]).empty()) {
+                dictionary()[StringUtil::trim(row[0])] = row[column];
+            } else if (!StringUtil::trim(all[i]).empty()) {
                 ++ragged;
             }
         }
@@ -146,9 +123,8 @@ void Idioma::applyModeEntries() {
 std::string Idioma::getText(const std::string& tag) {
     if (dictionary().empty()) updateTranslations();
     auto it = dictionary().find(tag);
-    std::string text = it != dictionary().end() && !trimmed(it->second).empty() ? it->second : tag;
-    replaceAll(text, "<br>", "\n");
-    return text;
+    const std::string& text = it != dictionary().end() && !StringUtil::trim(it->second).empty() ? it->second : tag;
+    return StringUtil::replaceAll(text, "<br>", "\n");
 }
 
 std::string Idioma::getTextUp(const std::string& tag) { return utf8::toUpper(getText(tag)); }

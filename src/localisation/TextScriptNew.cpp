@@ -1,5 +1,6 @@
 #include "localisation/TextScriptNew.h"
 
+#include "content/StringUtil.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/Logs.h"
@@ -24,9 +25,7 @@ std::string TextScriptNew::assemble() const {
         out += part;
         if (espacios) out += " ";
     }
-    size_t b = out.find_first_not_of(" \t\n");
-    if (b == std::string::npos) return "";
-    return out.substr(b, out.find_last_not_of(" \t\n") - b + 1);
+    return StringUtil::trim(out);
 }
 
 void TextScriptNew::setLenguage() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/StringUtil.h"
 #include "engine/Button.h"
 #include "engine/Color.h"
 #include "engine/Fields.h"
@@ -71,8 +72,7 @@ int CanvasLeaderboard::boardToOpen() {
 }
 
 void CanvasLeaderboard::saveName(const std::string& typed) {
-    const size_t b = typed.find_first_not_of(" \t");
-    const std::string name = b == std::string::npos ? "" : typed.substr(b, typed.find_last_not_of(" \t") - b + 1);
+    const std::string name = StringUtil::trim(typed);
     if (name.empty()) {
         // An empty name keeps the one the player had.
         if (playerName) playerName->setText(LocalGameServices::playerName());

@@ -1,6 +1,7 @@
 #include "shell/PlayGames.h"
 
 #include "GpsIds.h"
+#include "content/StringUtil.h"
 #include "engine/Prefs.h"
 
 namespace letrario {
@@ -11,11 +12,7 @@ GameServices* current = nullptr;
 void PlayGames::use(GameServices* services) { current = services; }
 GameServices* PlayGames::services() { return current; }
 
-std::string PlayGames::trim(const std::string& id) {
-    size_t b = id.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    return id.substr(b, id.find_last_not_of(" \t\r\n") - b + 1);
-}
+std::string PlayGames::trim(const std::string& id) { return StringUtil::trim(id); }
 
 bool PlayGames::automaticSignIN() {
     if (!isFirtstTimeAutomatic()) {

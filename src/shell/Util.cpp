@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "BuildSettings.h"
+#include "content/StringUtil.h"
 #include "engine/Component.h"
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
@@ -14,17 +15,6 @@
 
 namespace letrario {
 namespace {
-
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
-std::string joined(std::string words, const std::string& separator) {
-    replaceAll(words, " ", separator);
-    return words;
-}
 
 // Lives on a shown toast and removes every toast when its time is up.
 class ToastLife : public Component {
@@ -122,7 +112,7 @@ std::string Util::rateAppAddress(const std::string& pakage) {
 
 std::string Util::myAppsAddress() {
     switch (platform) {
-        case Platform::Android: return "market://search?q=pub:" + joined(settings::publisher_search, "+");
+        case Platform::Android: return "market://search?q=pub:" + StringUtil::replaceAll(settings::publisher_search, " ", "+");
         case Platform::IPhone: return settings::appstore_developer_page;
         case Platform::Desktop: break;
     }
@@ -149,9 +139,7 @@ std::string Util::getDownloadLink() {
 }
 
 std::string Util::shareText() {
-    std::string text = Idioma::getText("compartir_punts");
-    replaceAll(text, "#appname", std::string(build::kProductName));
-    return text;
+    return StringUtil::replaceAll(Idioma::getText("compartir_punts"), "#appname", build::kProductName);
 }
 
 void Util::share() { share(shareText()); }

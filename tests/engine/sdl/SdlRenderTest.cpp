@@ -3,16 +3,10 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/GameComponents.h"
-#include "engine/AppInfo.h"
 #include "engine/Bitmap.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
 #include "engine/PngWriter.h"
-#include "engine/UrlOpener.h"
 #include "engine/World.h"
-#include "engine/sdl/SdlBackend.h"
-#include "localisation/Idioma.h"
+#include "support/OffscreenGame.h"
 #include "support/TestSupport.h"
 
 namespace letrario {
@@ -20,30 +14,13 @@ namespace {
 
 // The main screen drawn by the real window backend, offscreen, is a picture and not a blank.
 TEST(SdlRenderTest, TheMainScreenRendersOffscreen) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::filesystem::path resources = std::filesystem::path(LETRARIO_SOURCE_DIR) / "resources";
     test::TempDir data;
-    SdlBackend::Options options;
-    options.width = 360;
-    options.height = 640;
-    options.hidden = true;
-    options.resources = resources;
-    options.generated = LETRARIO_BUILD_ASSETS;
-    SdlBackend backend(options);
-    auto settings = SettingsStore::inMemory();
-    RecordingUrlOpener urls;
-    ComponentRegistry registry;
-    registerGameComponents(registry);
-    AppInfo app = AppInfo::forThisBuild(resources, data.path());
-    app.generatedAssetsPath = LETRARIO_BUILD_ASSETS;
-    Engine engine(backend, *settings, urls, registry, app);
-    Idioma::setResourcesFolder(resources);
-    ASSERT_TRUE(engine.world().loadSceneNow("MainScene"));
-    for (int i = 0; i < 3; ++i) engine.frame(1.0 / 60);
+    test::OffscreenGame g(std::filesystem::path(LETRARIO_SOURCE_DIR) / "resources", data.path(), 360, 640);
+    ASSERT_TRUE(g.engine->world().loadSceneNow("MainScene"));
+    g.frames(3.0 / 60);
 
     Bitmap shot;
-    ASSERT_TRUE(backend.capture(shot));
+    ASSERT_TRUE(g.backend.capture(shot));
     EXPECT_EQ(shot.width, 360);
     EXPECT_EQ(shot.height, 640);
     std::set<std::uint32_t> colours;

@@ -5,12 +5,9 @@
 #include <map>
 
 #include "RoscoTestSupport.h"
-#include "engine/AppInfo.h"
+#include "support/OffscreenGame.h"
 #include "engine/Bitmap.h"
-#include "engine/Engine.h"
 #include "engine/PngWriter.h"
-#include "engine/UrlOpener.h"
-#include "engine/sdl/SdlBackend.h"
 
 namespace letrario {
 namespace {
@@ -34,25 +31,8 @@ int pixelsNear(const Bitmap& shot, int r, int g, int b) {
 }
 
 TEST(RoscoRenderTest, TheWheelShowsRightWrongAndAskedLettersApart) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     test::TempDir dir;
-    const auto resources = test::roscoResources();
-    SdlBackend::Options options;
-    options.width = 360;  // the smallest phone the wheel is laid out for
-    options.height = 640;
-    options.hidden = true;
-    options.resources = resources;
-    options.generated = LETRARIO_BUILD_ASSETS;
-    SdlBackend backend(options);
-    auto settings = SettingsStore::inMemory();
-    RecordingUrlOpener urls;
-    ComponentRegistry registry;
-    registerGameComponents(registry);
-    AppInfo app = AppInfo::forThisBuild(resources, dir.path());
-    app.generatedAssetsPath = LETRARIO_BUILD_ASSETS;
-    Engine engine(backend, *settings, urls, registry, app);
-    Idioma::setResourcesFolder(resources);
+    test::OffscreenGame g(test::roscoResources(), dir.path(), 360, 640);  // the smallest phone the wheel is laid out for
     test::writeFixtureArchive(dir / "assets", "ES", test::fixtureRows("ES"));
     DataBaseAccess::setFolders(dir / "data", dir / "assets");
     Idioma::saveIdioma("es");
@@ -60,12 +40,10 @@ TEST(RoscoRenderTest, TheWheelShowsRightWrongAndAskedLettersApart) {
     GamePref::saveTimeRosco(true);
     TemesPref::saveTema(1);
     TemesPref::saveRosco(1);
-    ASSERT_TRUE(engine.world().loadSceneNow("RoscoGameScene"));
-    auto frames = [&](double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) engine.frame(1.0 / 60);
-    };
+    ASSERT_TRUE(g.engine->world().loadSceneNow("RoscoGameScene"));
+    auto frames = [&](double seconds) { g.frames(seconds); };
     frames(1.1);
-    CanvasGame* game = engine.world().findComponent<CanvasGame>();
+    CanvasGame* game = g.engine->world().findComponent<CanvasGame>();
     ASSERT_NE(game, nullptr);
     game->textUser->setText("aola");
     game->buttonClickAnswer();  // A right
@@ -77,7 +55,7 @@ TEST(RoscoRenderTest, TheWheelShowsRightWrongAndAskedLettersApart) {
     frames(0.1);
 
     Bitmap shot;
-    ASSERT_TRUE(backend.capture(shot));
+    ASSERT_TRUE(g.backend.capture(shot));
     ASSERT_EQ(shot.width, 360);
     const auto file = shotFolder(dir) / "rosco_game.png";
     ASSERT_TRUE(PngWriter::write(shot, file));
