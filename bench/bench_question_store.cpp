@@ -19,8 +19,8 @@
 #include "engine/Prefs.h"
 #include "engine/SettingsStore.h"
 #include "localisation/Idioma.h"
-#include "progress/PrefKeys.h"
-#include "progress/TemesPref.h"
+#include "settings/PrefKeys.h"
+#include "settings/TemesPref.h"
 
 namespace {
 

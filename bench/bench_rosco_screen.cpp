@@ -20,8 +20,8 @@
 #include "localisation/Idioma.h"
 #include "modes/rosco/CanvasGame.h"
 #include "progress/GamePref.h"
-#include "progress/PrefKeys.h"
-#include "progress/TemesPref.h"
+#include "settings/PrefKeys.h"
+#include "settings/TemesPref.h"
 
 namespace {
 

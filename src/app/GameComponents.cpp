@@ -1,11 +1,17 @@
 #include "app/GameComponents.h"
 
+#include "coins/CoinsComponents.h"
 #include "engine/ComponentRegistry.h"
+#include "localisation/LanguageComponents.h"
+#include "modes/duelo/DueloComponents.h"
+#include "modes/rosco/RoscoComponents.h"
+#include "shell/ShellComponents.h"
 
 namespace letrario {
 
 void registerGameComponents(ComponentRegistry& registry) {
     registry.addEngineComponents();
+    registerLanguageComponents(registry);
     registerShellComponents(registry);
     registerCoinsComponents(registry);
     registerRoscoComponents(registry);

@@ -5,12 +5,8 @@ namespace letrario {
 
 class ComponentRegistry;
 
+// Each area registers its own types (registerXComponents in its folder); the program is
+// assembled here, the one place that knows every area. A new mode adds its call here.
 void registerGameComponents(ComponentRegistry& registry);
-
-// One registration function per area, each in its own folder.
-void registerShellComponents(ComponentRegistry& registry);
-void registerCoinsComponents(ComponentRegistry& registry);
-void registerRoscoComponents(ComponentRegistry& registry);
-void registerDueloComponents(ComponentRegistry& registry);
 
 }  // namespace letrario

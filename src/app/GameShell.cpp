@@ -25,7 +25,7 @@ GameShell::GameShell(Engine& engine, SdlBackend& backend)
     Util::setClipboard = [this](const std::string& text) { return backend_.setClipboard(text); };
     Util::toast = [this](const std::string& text, double seconds) { Util::showToast(engine_.world(), text, seconds); };
     speech_->setAudioAvailable(backend.hasAudio());
-    backend.attachSpeech(&speech_->stream());
+    backend.attachStream(&speech_->stream());
     TextToSpeechQuira::useService(speech_.get());
     services_->openScene = [this](const std::string& scene) { engine_.world().loadScene(scene); };
     PlayGames::use(services_.get());
@@ -34,7 +34,7 @@ GameShell::GameShell(Engine& engine, SdlBackend& backend)
 GameShell::~GameShell() {
     PlayGames::use(nullptr);
     TextToSpeechQuira::useService(nullptr);
-    backend_.attachSpeech(nullptr);
+    backend_.attachStream(nullptr);
     Util::openUrl = nullptr;
     Util::setClipboard = nullptr;
     Util::toast = nullptr;

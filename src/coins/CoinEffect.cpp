@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "content/StringUtil.h"
 #include "coins/CoinsHelper.h"
 #include "engine/Audio.h"
 #include "engine/EngineContext.h"
@@ -12,6 +11,7 @@
 #include "engine/GameTime.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "util/TextUtil.h"
 
 namespace letrario {
 
@@ -25,7 +25,7 @@ void CoinEffect::countDown(Text& counter) {
     for (char c : counter.text()) {
         if (c != '+') digits += c;
     }
-    digits = StringUtil::trim(digits);
+    digits = TextUtil::trim(digits);
     if (digits.empty()) return;
     int amount = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);

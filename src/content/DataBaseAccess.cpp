@@ -6,7 +6,7 @@
 #include "content/QuestionArchive.h"
 #include "engine/Logs.h"
 #include "engine/Prefs.h"
-#include "progress/PrefKeys.h"
+#include "settings/PrefKeys.h"
 
 namespace letrario {
 namespace {

@@ -6,9 +6,8 @@
 #include "content/QuerysBDD.h"
 #include "engine/Prefs.h"
 #include "localisation/Idioma.h"
-#include "progress/GamePref.h"
-#include "progress/PrefKeys.h"
-#include "progress/TemesPref.h"
+#include "settings/PrefKeys.h"
+#include "settings/TemesPref.h"
 
 namespace letrario {
 
@@ -87,7 +86,7 @@ std::vector<std::string> items(const std::string& saved) {
 }  // namespace
 
 std::string GameControlPrefs::getRoscoKey(int tema, int rosco) {
-    return std::string(PrefKeys::roscoSaved) + (GamePref::isTimeRosco() ? PrefKeys::roscoSavedTime : "") +
+    return std::string(PrefKeys::roscoSaved) + (TemesPref::isTimeRosco() ? PrefKeys::roscoSavedTime : "") +
            Idioma::getIdioma() + std::to_string(tema) + std::to_string(rosco);
 }
 
@@ -125,7 +124,7 @@ std::string GameControlPrefs::buildSavedText(const std::vector<TileState>& tiles
 void GameControlPrefs::saveRosco(const std::vector<TileState>& buttonsLletres) {
     std::string text = buildSavedText(buttonsLletres, getNumLletresRosco());
     int tema = TemesPref::getTema(), rosco = TemesPref::getRosco();
-    if (GamePref::isTimeRosco() && getParaulesCorrectes(tema, rosco) >= getParaulesCorrectes(text)) return;
+    if (TemesPref::isTimeRosco() && getParaulesCorrectes(tema, rosco) >= getParaulesCorrectes(text)) return;
     Prefs::setString(getRoscoKey(tema, rosco), text);
 }
 

@@ -11,8 +11,7 @@
 #include "engine/Logs.h"
 #include "engine/Utf8.h"
 #include "localisation/Idioma.h"
-#include "progress/GamePref.h"
-#include "progress/TemesPref.h"
+#include "settings/TemesPref.h"
 
 namespace letrario {
 namespace {
@@ -182,7 +181,7 @@ std::optional<Voltamot> QuerysBDD::GetQuestionRosco(int lletra) {
     int rosco = TemesPref::getRosco();
     if (tema < 1) return draw({"lletra = ? AND nivellkids >= 0", {lletra}});
     if (rosco < 1) return draw({"lletra = ? AND tema = ? AND nivellkids >= 0", {lletra, tema}});
-    if (GamePref::isTimeRosco() && isSpanish()) return draw({"lletra = ? AND tema = ? AND nivellkids = ?", {lletra, tema, rosco}});
+    if (TemesPref::isTimeRosco() && isSpanish()) return draw({"lletra = ? AND tema = ? AND nivellkids = ?", {lletra, tema, rosco}});
     return draw({"lletra = ? AND tema = ? AND nivell = ?", {lletra, tema, rosco}});
 }
 

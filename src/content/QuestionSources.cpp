@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "content/GameControlPrefs.h"
-#include "content/StringUtil.h"
 #include "content/VariablesTemes.h"
 #include "content/Voltamot.h"
 #include "engine/Utf8.h"
+#include "util/TextUtil.h"
 
 namespace letrario {
 namespace {
@@ -84,8 +84,8 @@ std::optional<int> parseInt(const std::string& text) {
 // --- checks of one row ------------------------------------------------------------
 
 void checkNotEmpty(const SourceRow& row, const std::string&, Report& r) {
-    if (StringUtil::trim(row.answer).empty()) error(r, row, "empty answer");
-    if (StringUtil::trim(row.clue).empty()) error(r, row, "empty clue");
+    if (TextUtil::trim(row.answer).empty()) error(r, row, "empty answer");
+    if (TextUtil::trim(row.clue).empty()) error(r, row, "empty clue");
 }
 
 void checkLetterInAlphabet(const SourceRow& row, const std::string& content, Report& r) {
@@ -315,7 +315,7 @@ void QuestionSources::parse(const std::string& text, const std::string& name, co
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         if (number == 1) {
-            header = StringUtil::split(line, '\t');
+            header = TextUtil::split(line, '\t');
             for (size_t i = 0; i < header.size(); ++i) column[header[i]] = i;
             bool headerOk = column.size() == header.size() && header.size() == 6;
             for (const char* required : {"theme", "letter", "rosco", "timed", "answer", "clue"}) {
@@ -328,7 +328,7 @@ void QuestionSources::parse(const std::string& text, const std::string& name, co
             continue;
         }
         if (line.empty()) continue;
-        auto cells = StringUtil::split(line, '\t');
+        auto cells = TextUtil::split(line, '\t');
         if (cells.size() != header.size()) {
             fail(number, "ragged row: " + std::to_string(cells.size()) + " cells where the header has " +
                              std::to_string(header.size()));

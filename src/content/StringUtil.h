@@ -23,11 +23,6 @@ public:
     static std::string EncryptUsernamePassword(std::string_view clearText);
     // The text with its first character in upper case.
     static std::string firtsCapital(std::string_view text);
-    static std::string trim(std::string_view text);
-    // Every occurrence of `from` replaced by `to`.
-    static std::string replaceAll(std::string text, std::string_view from, std::string_view to);
-    // The cells of a line between separators (a line without one is one cell).
-    static std::vector<std::string> split(std::string_view line, char separator);
 };
 
 }  // namespace letrario

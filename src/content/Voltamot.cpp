@@ -7,6 +7,7 @@
 #include "content/StringUtil.h"
 #include "engine/Logs.h"
 #include "engine/Utf8.h"
+#include "util/TextUtil.h"
 
 namespace letrario {
 namespace {
@@ -68,7 +69,7 @@ std::string Voltamot::clearTextStatic(std::string_view text) { return utf8::enco
 
 std::string Voltamot::getDecode(std::string_view txt) const { return StringUtil::DecryptUsernamePassword(txt); }
 
-std::string Voltamot::getParaula() const { return getDecode(StringUtil::trim(paraula)); }
+std::string Voltamot::getParaula() const { return getDecode(TextUtil::trim(paraula)); }
 
 std::string Voltamot::getParaulaUnica() const {
     std::string answer = getParaula();
@@ -87,12 +88,12 @@ std::string Voltamot::paraulaUnicaClear(std::string_view answer, std::string_vie
     for (const auto& alternative : alternatives) {
         if (alternativeMatches(alternative, typed)) chosen = alternative;
     }
-    return StringUtil::trim(utf8::encode(chosen));
+    return TextUtil::trim(utf8::encode(chosen));
 }
 
 std::string Voltamot::getParaulaUnica(std::string_view textUser) const { return paraulaUnicaClear(getParaula(), textUser); }
 
-std::string Voltamot::getDescripcio() const { return StringUtil::firtsCapital(getDecode(StringUtil::trim(desc))); }
+std::string Voltamot::getDescripcio() const { return StringUtil::firtsCapital(getDecode(TextUtil::trim(desc))); }
 
 std::string Voltamot::getLletra() const {
     const auto& letters = GameControlPrefs::getLletres();

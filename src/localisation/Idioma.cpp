@@ -3,11 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/StringUtil.h"
 #include "engine/DeviceLocale.h"
 #include "engine/Logs.h"
-#include "engine/Utf8.h"
 #include "engine/Prefs.h"
+#include "engine/Utf8.h"
+#include "util/TextUtil.h"
 
 namespace letrario {
 
@@ -87,12 +87,12 @@ void Idioma::updateTranslationsFrom(const std::string& text) {
     if (!all.empty()) {
         std::string header = all.front();
         if (header.starts_with("\xEF\xBB\xBF")) header.erase(0, 3);
-        auto headerCells = StringUtil::split(header, '\t');
+        auto headerCells = TextUtil::split(header, '\t');
         std::string code = utf8::toLower(getIdioma());
         size_t column = 1;
         bool found = false;
         for (size_t k = 1; k < headerCells.size(); ++k) {
-            if (utf8::toLower(StringUtil::trim(headerCells[k])) == code) {
+            if (utf8::toLower(TextUtil::trim(headerCells[k])) == code) {
                 column = k;
                 found = true;
                 break;
@@ -101,10 +101,10 @@ void Idioma::updateTranslationsFrom(const std::string& text) {
         if (!found) Logs::warn("translations: no column for '" + code + "'; using the first language column");
         int ragged = 0;
         for (size_t i = 1; i < all.size(); ++i) {
-            auto row = StringUtil::split(all[i], '\t');
+            auto row = TextUtil::split(all[i], '\t');
             if (row.size() > column) {
-                dictionary()[StringUtil::trim(row[0])] = row[column];
-            } else if (!StringUtil::trim(all[i]).empty()) {
+                dictionary()[TextUtil::trim(row[0])] = row[column];
+            } else if (!TextUtil::trim(all[i]).empty()) {
                 ++ragged;
             }
         }
@@ -123,8 +123,8 @@ void Idioma::applyModeEntries() {
 std::string Idioma::getText(const std::string& tag) {
     if (dictionary().empty()) updateTranslations();
     auto it = dictionary().find(tag);
-    const std::string& text = it != dictionary().end() && !StringUtil::trim(it->second).empty() ? it->second : tag;
-    return StringUtil::replaceAll(text, "<br>", "\n");
+    const std::string& text = it != dictionary().end() && !TextUtil::trim(it->second).empty() ? it->second : tag;
+    return TextUtil::replaceAll(text, "<br>", "\n");
 }
 
 std::string Idioma::getTextUp(const std::string& tag) { return utf8::toUpper(getText(tag)); }

@@ -1,7 +1,10 @@
-// The components that put the interface language on screen.
+// The component types that put the interface language on screen.
 #pragma once
-#include "localisation/DialogChangeLanguage.h"
-#include "localisation/FlagChoosser.h"
-#include "localisation/IdiomaMenu.h"
-#include "localisation/TextScript.h"
-#include "localisation/TextScriptNew.h"
+
+namespace letrario {
+
+class ComponentRegistry;
+
+void registerLanguageComponents(ComponentRegistry& registry);
+
+}  // namespace letrario

@@ -1,12 +1,12 @@
 #include "localisation/TextScriptNew.h"
 
-#include "content/StringUtil.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/Logs.h"
 #include "engine/Text.h"
 #include "engine/Utf8.h"
 #include "localisation/Idioma.h"
+#include "util/TextUtil.h"
 
 namespace letrario {
 
@@ -25,7 +25,7 @@ std::string TextScriptNew::assemble() const {
         out += part;
         if (espacios) out += " ";
     }
-    return StringUtil::trim(out);
+    return TextUtil::trim(out);
 }
 
 void TextScriptNew::setLenguage() {

@@ -4,7 +4,7 @@
 #include "engine/Logs.h"
 #include "engine/Prefs.h"
 #include "localisation/Idioma.h"
-#include "progress/PrefKeys.h"
+#include "settings/PrefKeys.h"
 
 namespace letrario {
 

@@ -1,15 +1,14 @@
 #include "progress/GamePref.h"
 
 #include "engine/Logs.h"
-#include "engine/Prefs.h"
 #include "progress/GamePrefs.h"
-#include "progress/PrefKeys.h"
+#include "settings/TemesPref.h"
 
 namespace letrario {
 
-void GamePref::saveTimeRosco(bool isTimeRosco) { Prefs::setInt(PrefKeys::isRoscoTime, isTimeRosco ? 1 : 0); }
+void GamePref::saveTimeRosco(bool isTimeRosco) { TemesPref::saveTimeRosco(isTimeRosco); }
 
-bool GamePref::isTimeRosco() { return Prefs::getInt(PrefKeys::isRoscoTime, 0) == 1; }
+bool GamePref::isTimeRosco() { return TemesPref::isTimeRosco(); }
 
 std::vector<unsigned char> GamePref::getProgress() {
     std::string text;

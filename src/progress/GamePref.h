@@ -1,4 +1,4 @@
-// The time-Rosco switch and the cloud-save text.
+// The time-Rosco switch (stored with the selection, see TemesPref) and the cloud-save text.
 #pragma once
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "content/VariablesTemes.h"
 #include "engine/Prefs.h"
 #include "localisation/Idioma.h"
-#include "progress/TemesPref.h"
+#include "settings/TemesPref.h"
 
 namespace letrario {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/StringUtil.h"
 #include "engine/Button.h"
 #include "engine/Color.h"
 #include "engine/Fields.h"
@@ -17,6 +16,7 @@
 #include "shell/BackButton.h"
 #include "shell/LocalGameServices.h"
 #include "shell/ServicesCatalogue.h"
+#include "util/TextUtil.h"
 
 namespace letrario {
 namespace {
@@ -72,7 +72,7 @@ int CanvasLeaderboard::boardToOpen() {
 }
 
 void CanvasLeaderboard::saveName(const std::string& typed) {
-    const std::string name = StringUtil::trim(typed);
+    const std::string name = TextUtil::trim(typed);
     if (name.empty()) {
         // An empty name keeps the one the player had.
         if (playerName) playerName->setText(LocalGameServices::playerName());

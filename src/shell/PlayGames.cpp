@@ -1,8 +1,8 @@
 #include "shell/PlayGames.h"
 
 #include "GpsIds.h"
-#include "content/StringUtil.h"
 #include "engine/Prefs.h"
+#include "util/TextUtil.h"
 
 namespace letrario {
 namespace {
@@ -12,7 +12,7 @@ GameServices* current = nullptr;
 void PlayGames::use(GameServices* services) { current = services; }
 GameServices* PlayGames::services() { return current; }
 
-std::string PlayGames::trim(const std::string& id) { return StringUtil::trim(id); }
+std::string PlayGames::trim(const std::string& id) { return TextUtil::trim(id); }
 
 bool PlayGames::automaticSignIN() {
     if (!isFirtstTimeAutomatic()) {

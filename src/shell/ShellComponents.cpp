@@ -1,14 +1,14 @@
-// Registers navigation, language, device and speech components.
-#include "app/GameComponents.h"
-#include "coins/CoinsDisplay.h"
+// Registers navigation, device, speech, menus and dialogs, and the boards and medals screens.
+#include "shell/ShellComponents.h"
+
 #include "engine/ComponentRegistry.h"
-#include "engine/World.h"
-#include "localisation/Idioma.h"
-#include "localisation/LanguageComponents.h"
 #include "progress/AppStartup.h"
 #include "shell/BackButton.h"
 #include "shell/ButtonDropdown.h"
 #include "shell/ButtonPressEventTrigger.h"
+#include "shell/CanvasAchievements.h"
+#include "shell/CanvasLeaderboard.h"
+#include "shell/DialogChangeLanguage.h"
 #include "shell/MotionHelpers.h"
 #include "shell/PlayGamesPanel.h"
 #include "shell/SceneManagerQuira.h"
@@ -17,10 +17,6 @@
 namespace letrario {
 
 void registerShellComponents(ComponentRegistry& registry) {
-    // A change of language refreshes the texts of the screen on display.
-    Idioma::refreshScreenTexts = [] {
-        if (World* world = World::current()) TextScript::refreshAll(*world);
-    };
     registry.add<AppStartup>("App");
     registry.add<SceneManagerQuira>("SceneManagerQuira");
     registry.add<BackButton>("BackButton");
@@ -31,15 +27,12 @@ void registerShellComponents(ComponentRegistry& registry) {
     registry.add<DoubleClick>("DoubleClick");
     registry.add<RotateAnim>("RotateAnim");
     registry.add<TextToSpeechQuira>("TextToSpeechQuira");
-    registry.add<CoinsDisplay>("CoinsHelper");
-    registry.add<TextScript>("TextScript");
-    registry.add<TextScriptNew>("TextScriptNew");
-    registry.add<IdiomaMenu>("Idioma");
-    registry.add<FlagChoosser>("FlagChoosser");
     registry.add<DialogChangeLanguage>("DialogChangeLanguage");
     registry.add<PlayGamesPanel>("PlayGames");
     registry.add<ButtonDropdown>("ButtonDropdown");
     registry.add<DialogAbout>("DialogAbout");
+    registry.add<CanvasLeaderboard>("CanvasLeaderboard");
+    registry.add<CanvasAchievements>("CanvasAchievements");
 }
 
 }  // namespace letrario

@@ -5,19 +5,21 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/AudioStream.h"
+
 namespace letrario {
 
-class SpeechStream {
+class SpeechStream : public AudioStream {
 public:
     // Samples of one utterance; samples of an utterance cleared since are dropped.
     void push(std::uint64_t utterance, const std::int16_t* samples, size_t count);
     // Takes up to count samples for playback; answers how many were taken.
-    size_t pull(std::int16_t* out, size_t count);
+    size_t pull(std::int16_t* out, size_t count) override;
     // Drops what is waiting and starts a new utterance, whose number it answers.
     std::uint64_t clear();
     std::uint64_t current() const;
     size_t pending() const;
-    int sampleRate() const { return sampleRate_; }
+    int sampleRate() const override { return sampleRate_; }
     void setSampleRate(int rate) { sampleRate_ = rate; }
 
 private:

@@ -2,16 +2,16 @@
 
 #include "BuildConfig.h"
 #include "BuildSettings.h"
-#include "content/StringUtil.h"
 #include "engine/Component.h"
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/Logs.h"
+#include "engine/Prefs.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "engine/Prefs.h"
 #include "localisation/Idioma.h"
+#include "util/TextUtil.h"
 
 namespace letrario {
 namespace {
@@ -112,7 +112,7 @@ std::string Util::rateAppAddress(const std::string& pakage) {
 
 std::string Util::myAppsAddress() {
     switch (platform) {
-        case Platform::Android: return "market://search?q=pub:" + StringUtil::replaceAll(settings::publisher_search, " ", "+");
+        case Platform::Android: return "market://search?q=pub:" + TextUtil::replaceAll(settings::publisher_search, " ", "+");
         case Platform::IPhone: return settings::appstore_developer_page;
         case Platform::Desktop: break;
     }
@@ -139,7 +139,7 @@ std::string Util::getDownloadLink() {
 }
 
 std::string Util::shareText() {
-    return StringUtil::replaceAll(Idioma::getText("compartir_punts"), "#appname", build::kProductName);
+    return TextUtil::replaceAll(Idioma::getText("compartir_punts"), "#appname", build::kProductName);
 }
 
 void Util::share() { share(shareText()); }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "coins/CoinsComponents.h"
 #include "coins/CoinsTestSupport.h"
 #include "coins/DailyBonusDate.h"
 #include "coins/DailyCoinsManager.h"

@@ -8,8 +8,8 @@
 #include "content/QuerysBDD.h"
 #include "localisation/Idioma.h"
 #include "progress/GamePref.h"
-#include "progress/PrefKeys.h"
-#include "progress/TemesPref.h"
+#include "settings/PrefKeys.h"
+#include "settings/TemesPref.h"
 #include "support/TestSupport.h"
 
 namespace letrario {

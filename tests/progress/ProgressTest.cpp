@@ -9,7 +9,7 @@
 #include "progress/App.h"
 #include "progress/GamePref.h"
 #include "progress/GamePrefs.h"
-#include "progress/TemesPref.h"
+#include "settings/TemesPref.h"
 #include "support/TestSupport.h"
 
 namespace letrario {

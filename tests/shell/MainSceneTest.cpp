@@ -7,9 +7,9 @@
 #include "engine/EngineContext.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/World.h"
-#include "localisation/DialogChangeLanguage.h"
-#include "shell/ButtonDropdown.h"
 #include "localisation/Idioma.h"
+#include "shell/ButtonDropdown.h"
+#include "shell/DialogChangeLanguage.h"
 #include "support/TestSupport.h"
 
 namespace letrario {

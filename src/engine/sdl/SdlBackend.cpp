@@ -11,7 +11,6 @@
 
 #include "engine/Logs.h"
 #include "engine/Utf8.h"
-#include "shell/SpeechStream.h"
 
 namespace letrario {
 namespace {
@@ -89,7 +88,7 @@ SdlBackend::SdlBackend(const Options& options)
         int frequency = kMixRate, channels = 2;
         Uint16 format = 0;
         Mix_QuerySpec(&frequency, &format, &channels);
-        speechRate_ = frequency;
+        streamRate_ = frequency;
     } else {
         Logs::device(std::string("no audio device (") + SDL_GetError() + "); the game runs without sound");
     }
@@ -606,27 +605,27 @@ void SdlBackend::setSoundPaused(bool paused) {
     }
 }
 
-void SdlBackend::attachSpeech(SpeechStream* stream) {
-    speech_ = stream;
-    if (audioOpen_) Mix_HookMusic(stream ? &SdlBackend::mixSpeech : nullptr, stream ? this : nullptr);
+void SdlBackend::attachStream(AudioStream* stream) {
+    stream_ = stream;
+    if (audioOpen_) Mix_HookMusic(stream ? &SdlBackend::mixStream : nullptr, stream ? this : nullptr);
 }
 
-// Runs on the audio thread: resamples the speech stream to the mixer's rate, on both channels.
-void SdlBackend::mixSpeech(void* self, std::uint8_t* out, int bytes) {
+// Runs on the audio thread: resamples the attached stream to the mixer's rate, on both channels.
+void SdlBackend::mixStream(void* self, std::uint8_t* out, int bytes) {
     auto* backend = static_cast<SdlBackend*>(self);
     auto* samples = reinterpret_cast<std::int16_t*>(out);
     int frames = bytes / 4;
-    double step = static_cast<double>(backend->speech_->sampleRate()) / backend->speechRate_;
+    double step = static_cast<double>(backend->stream_->sampleRate()) / backend->streamRate_;
     for (int i = 0; i < frames; ++i) {
-        backend->speechPhase_ += step;
-        while (backend->speechPhase_ >= 1.0) {
+        backend->streamPhase_ += step;
+        while (backend->streamPhase_ >= 1.0) {
             std::int16_t next = 0;
-            if (backend->speech_->pull(&next, 1) == 0) next = 0;
-            backend->speechSample_ = next;
-            backend->speechPhase_ -= 1.0;
+            if (backend->stream_->pull(&next, 1) == 0) next = 0;
+            backend->streamSample_ = next;
+            backend->streamPhase_ -= 1.0;
         }
-        samples[2 * i] = backend->speechSample_;
-        samples[2 * i + 1] = backend->speechSample_;
+        samples[2 * i] = backend->streamSample_;
+        samples[2 * i + 1] = backend->streamSample_;
     }
 }
 

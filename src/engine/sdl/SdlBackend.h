@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/AudioStream.h"
 #include "engine/Backend.h"
 #include "engine/DrawList.h"
 
@@ -20,8 +21,6 @@ struct _TTF_Font;
 struct Mix_Chunk;
 
 namespace letrario {
-
-class SpeechStream;
 
 class SdlBackend : public Backend {
 public:
@@ -59,8 +58,8 @@ public:
     // Whether the last present() drew something new (an unchanged frame is not drawn again).
     bool lastFrameChanged() const { return changed_; }
     bool hasAudio() const { return audioOpen_; }
-    // Spoken clues are played from this stream on a channel of their own.
-    void attachSpeech(SpeechStream* stream);
+    // Plays this stream on a channel of its own until another (or none) is attached.
+    void attachStream(AudioStream* stream);
     // Window focus: the game pauses while the player cannot see it.
     bool isForeground() const { return foreground_; }
     bool setClipboard(const std::string& text);
@@ -92,7 +91,7 @@ private:
     void render(const DrawList& frame);
     void pushClip(const ScreenRect& r);
     void popClip();
-    static void mixSpeech(void* self, std::uint8_t* out, int bytes);
+    static void mixStream(void* self, std::uint8_t* out, int bytes);
     Mix_Chunk* chunk(const std::string& name);
 
     SDL_Window* window_ = nullptr;
@@ -116,10 +115,10 @@ private:
     bool changed_ = true;
     bool forceRedraw_ = true;
     Vec2 lastSize_;
-    SpeechStream* speech_ = nullptr;
-    int speechRate_ = 44100;
-    double speechPhase_ = 0;
-    std::int16_t speechSample_ = 0;
+    AudioStream* stream_ = nullptr;
+    int streamRate_ = 44100;
+    double streamPhase_ = 0;
+    std::int16_t streamSample_ = 0;
     bool foreground_ = true;
     float pixelRatio_ = 1;  // drawable pixels per window unit (high-density screens)
 };

@@ -9,7 +9,7 @@
 #include "engine/Text.h"
 #include "modes/duelo/DueloLletres.h"
 #include "progress/GamePrefs.h"
-#include "progress/TemesPref.h"
+#include "settings/TemesPref.h"
 #include "shell/SceneManagerQuira.h"
 
 namespace letrario {

@@ -13,7 +13,7 @@
 #include "modes/duelo/CanvasGameDuelo.h"
 #include "modes/duelo/DueloLletres.h"
 #include "progress/GamePrefs.h"
-#include "progress/TemesPref.h"
+#include "settings/TemesPref.h"
 #include "shell/PlayGames.h"
 #include "shell/Util.h"
 

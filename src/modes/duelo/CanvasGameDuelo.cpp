@@ -23,7 +23,7 @@
 #include "localisation/Idioma.h"
 #include "modes/duelo/DueloLletres.h"
 #include "progress/GamePrefs.h"
-#include "progress/TemesPref.h"
+#include "settings/TemesPref.h"
 #include "shell/ColorUtil.h"
 #include "shell/SceneManagerQuira.h"
 #include "shell/TextToSpeechQuira.h"

@@ -1,5 +1,6 @@
 // Registers the Duelo's letter list, game and results.
-#include "app/GameComponents.h"
+#include "modes/duelo/DueloComponents.h"
+
 #include "engine/ComponentRegistry.h"
 #include "modes/duelo/ButtonDueloTemaPref.h"
 #include "modes/duelo/CanvasDueloTemes.h"

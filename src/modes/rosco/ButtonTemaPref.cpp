@@ -6,7 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Logs.h"
 #include "engine/Text.h"
-#include "progress/TemesPref.h"
+#include "settings/TemesPref.h"
 #include "shell/SceneManagerQuira.h"
 
 namespace letrario {

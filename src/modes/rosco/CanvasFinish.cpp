@@ -18,7 +18,7 @@
 #include "modes/rosco/CanvasGame.h"
 #include "modes/rosco/FilaResposta.h"
 #include "progress/GamePref.h"
-#include "progress/TemesPref.h"
+#include "settings/TemesPref.h"
 #include "shell/MotionHelpers.h"
 #include "shell/PlayGames.h"
 #include "shell/SceneManagerQuira.h"

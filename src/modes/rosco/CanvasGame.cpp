@@ -6,10 +6,10 @@
 #include <random>
 #include <sstream>
 
+#include "coins/CoinsHelper.h"
 #include "content/DataBaseAccess.h"
 #include "content/QuerysBDD.h"
 #include "content/VariablesTemes.h"
-#include "coins/CoinsHelper.h"
 #include "engine/Audio.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -29,7 +29,7 @@
 #include "modes/rosco/LletraRosco.h"
 #include "modes/rosco/Timer.h"
 #include "progress/GamePref.h"
-#include "progress/TemesPref.h"
+#include "settings/TemesPref.h"
 #include "shell/BackButton.h"
 #include "shell/ColorUtil.h"
 #include "shell/MotionHelpers.h"

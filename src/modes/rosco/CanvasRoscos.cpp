@@ -9,7 +9,7 @@
 #include "engine/Logs.h"
 #include "engine/Text.h"
 #include "localisation/Idioma.h"
-#include "progress/TemesPref.h"
+#include "settings/TemesPref.h"
 
 namespace letrario {
 

@@ -1,5 +1,6 @@
 // Registers the Rosco's wheel, game, theme and rosco lists and results.
-#include "app/GameComponents.h"
+#include "modes/rosco/RoscoComponents.h"
+
 #include "engine/ComponentRegistry.h"
 #include "modes/rosco/ButtonRoscoPref.h"
 #include "modes/rosco/ButtonTemaPref.h"

@@ -21,7 +21,7 @@
 #include "modes/rosco/CanvasGame.h"
 #include "modes/rosco/LletraRosco.h"
 #include "progress/GamePref.h"
-#include "progress/TemesPref.h"
+#include "settings/TemesPref.h"
 #include "shell/Util.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "localisation/DialogChangeLanguage.h"
+#include "shell/DialogChangeLanguage.h"
 
 #include "engine/Button.h"
 #include "engine/Fields.h"

@@ -1,7 +1,7 @@
-#include "progress/TemesPref.h"
+#include "settings/TemesPref.h"
 
 #include "engine/Prefs.h"
-#include "progress/PrefKeys.h"
+#include "settings/PrefKeys.h"
 
 namespace letrario {
 
@@ -14,5 +14,7 @@ void TemesPref::saveLletra(int lletra) { Prefs::setInt(PrefKeys::lletra, lletra)
 int TemesPref::getLletra() { return Prefs::getInt(PrefKeys::lletra, 0); }
 void TemesPref::saveLletras(const std::string& lletras) { Prefs::setString(PrefKeys::lletras, lletras); }
 std::string TemesPref::getLletras() { return Prefs::getString(PrefKeys::lletras, ""); }
+void TemesPref::saveTimeRosco(bool isTimeRosco) { Prefs::setInt(PrefKeys::isRoscoTime, isTimeRosco ? 1 : 0); }
+bool TemesPref::isTimeRosco() { return Prefs::getInt(PrefKeys::isRoscoTime, 0) == 1; }
 
 }  // namespace letrario

@@ -1,4 +1,5 @@
-// The current selection (theme, rosco, Duelo letter, Letra pair) handed from a list to its game.
+// The current selection (theme, rosco, Duelo letter, Letra pair, Rosco against the clock) handed
+// from a list to its game.
 #pragma once
 #include <string>
 
@@ -16,6 +17,8 @@ public:
     static int getLletra();
     static void saveLletras(const std::string& lletras);
     static std::string getLletras();
+    static void saveTimeRosco(bool isTimeRosco);
+    static bool isTimeRosco();
 };
 
 }  // namespace letrario
