@@ -178,15 +178,15 @@ int Application::main(const std::vector<std::string>& args, std::ostream& out, s
             return 0;
         }
         if (a == "--help") {
-            out << "usage: letrario [--data-dir DIR] [--scene NAME] [--window WxH]\n"
+            out << "usage: letrario [--data-dir DIR] [--scene NAME] [--window WxH] [--exit-after-frames N]\n"
                    "       letrario [--version] [--help] [--check-data [RESOURCES [GENERATED]]] [--list-components]\n"
                    "  --data-dir DIR     where progress and settings are kept (default: $XDG_DATA_HOME/letrario,\n"
                    "                     else ~/.local/share/letrario)\n"
                    "  --scene NAME       start on that screen instead of MainScene\n"
                    "  --window WxH       window size in pixels (default 450x800)\n"
                    "  --exit-after-frames N  leave after N frames (for timing the start)\n"
-                   "  --check-data       load every scene and template (default folder: resources;\n"
-                   "                     GENERATED: the build's assets folder, for its sounds)\n"
+                   "  --check-data       load every scene and template (default: the folders the game\n"
+                   "                     itself loads; GENERATED: the build's assets, for its sounds)\n"
                    "                     and report each error as file:line; fails on any\n"
                    "  --list-components  the component types data files may use, with their settings\n";
             return 0;
@@ -195,7 +195,16 @@ int Application::main(const std::vector<std::string>& args, std::ostream& out, s
             auto folder = [&](size_t at) { return at < args.size() && args[at].rfind("--", 0) != 0; };
             const bool hasFolder = folder(i + 1);
             const bool hasGenerated = hasFolder && folder(i + 2);
-            return checkData(hasFolder ? args[i + 1] : "resources", hasGenerated ? args[i + 2] : "", out, err);
+            // Without folders it checks what the game itself would load, from wherever it runs;
+            // the build's sounds are found beside the program unless a folder is named.
+            const auto found = findFolders();
+            std::filesystem::path resources = hasFolder ? std::filesystem::path(args[i + 1])
+                                              : found  ? found->resources
+                                                       : std::filesystem::path("resources");
+            std::filesystem::path generated = hasGenerated ? std::filesystem::path(args[i + 2])
+                                              : found     ? found->generated
+                                                          : std::filesystem::path();
+            return checkData(resources, generated, out, err);
         }
         if (a == "--list-components") return listComponents(out);
     }

@@ -54,12 +54,13 @@ TEST(CoinAwardTest, CoinsLeaveOneByOneAndEachLandingAddsOne) {
 }
 
 TEST(CoinAwardTest, LeavingEarlyEndsWithTheWalletExact) {
-    enum class Leave { HideScreen, DisableAward, DestroyScreen, LoadAnotherScene };
+    enum class Leave { HideScreen, HideShowHide, DisableAward, DestroyScreen, LoadAnotherScene };
     const struct {
         const char* name;
         double after;
         Leave how;
         SpawnAt spawnAt;
+        bool coinsCanFly = true;
     } cases[] = {
         {"before the first coin", 0.5, Leave::HideScreen, SpawnAt::BesideThePack},
         {"half way", 2.0, Leave::HideScreen, SpawnAt::BesideThePack},
@@ -68,9 +69,14 @@ TEST(CoinAwardTest, LeavingEarlyEndsWithTheWalletExact) {
         {"half way, the screen removed", 2.0, Leave::DestroyScreen, SpawnAt::OutsideTheScreen},
         {"half way, another scene", 2.0, Leave::LoadAnotherScene, SpawnAt::OutsideTheScreen},
         {"after everything landed", 5.0, Leave::HideScreen, SpawnAt::InsideThePack},
+        // Back on the screen and away again: what was owed is paid once, not twice.
+        {"hidden, shown and hidden again half way", 2.0, Leave::HideShowHide, SpawnAt::BesideThePack},
+        {"hidden, shown and hidden again before the first coin", 0.5, Leave::HideShowHide, SpawnAt::InsideThePack},
+        {"hidden twice when no coin can be drawn", 2.0, Leave::HideShowHide, SpawnAt::BesideThePack, false},
     };
     for (const auto& c : cases) {
         AwardScreen s(c.spawnAt);
+        if (!c.coinsCanFly) s.award->coinEffectPref = "NoSuchCoin";
         s.award->award(20);
         s.driver.advanceSeconds(c.after);
         const int landed = CoinsHelper::getCoins() - 100;
@@ -80,6 +86,13 @@ TEST(CoinAwardTest, LeavingEarlyEndsWithTheWalletExact) {
         }
         switch (c.how) {
             case Leave::HideScreen: s.screen->setActive(false); break;
+            case Leave::HideShowHide:
+                s.screen->setActive(false);
+                s.driver.advanceSeconds(0.5);
+                s.screen->setActive(true);
+                s.driver.advanceSeconds(0.5);
+                s.screen->setActive(false);
+                break;
             case Leave::DisableAward: s.award->setEnabled(false); break;
             case Leave::DestroyScreen: s.driver.world().destroy(s.screen); break;
             case Leave::LoadAnotherScene: s.driver.world().loadScene("AchievementsScene"); break;

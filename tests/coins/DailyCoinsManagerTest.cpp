@@ -1,26 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "coins/CoinsComponents.h"
 #include "coins/CoinsTestSupport.h"
 #include "coins/DailyBonusDate.h"
 #include "coins/DailyCoinsManager.h"
 #include "localisation/Idioma.h"
 #include "support/TestSupport.h"
+#include "support/TimeZone.h"
 
 namespace letrario {
 namespace {
 
-std::time_t at(int y, int mo, int d, int h, int mi) {
-    std::tm tm{};
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    return timegm(&tm);
-}
+using test::localMoment;
+// Local wall-clock moments of the zone in force.
+std::time_t at(int y, int mo, int d, int h, int mi) { return localMoment(y, mo, d, h, mi); }
 
 std::string day(int y, int mo, int d) { return std::to_string(DailyBonusDate::ticksOfDate(y, mo, d)); }
 
@@ -62,27 +55,23 @@ struct BonusScreen {
     std::time_t now = at(2026, 12, 23, 9, 0);
 };
 
-// Local midnight is the same everywhere when the process runs in UTC.
+void useBonusTexts() { Idioma::updateTranslationsFrom("key\ten\ndaily_coins\tDaily bonus: {n} coins!\n"); }
+
+// The notice and its coins, in a fixed zone so that the machine's own does not matter.
 class DailyCoinsManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* tz = std::getenv("TZ");
-        hadTz_ = tz != nullptr;
-        oldTz_ = tz ? tz : "";
-        setenv("TZ", "UTC", 1);
-        tzset();
-        Idioma::updateTranslationsFrom("key\ten\ndaily_coins\tDaily bonus: {n} coins!\n");
-    }
-    void TearDown() override {
-        if (hadTz_) setenv("TZ", oldTz_.c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-    bool hadTz_ = false;
-    std::string oldTz_;
+    void SetUp() override { useBonusTexts(); }
+    test::ScopedTimeZone zone_{"UTC0"};
 };
 
-TEST_F(DailyCoinsManagerTest, PaysOncePerCalendarDate) {
+// Which showings pay, in zones east and west of UTC alike.
+class DailyCoinsCalendarTest : public test::InEveryZone {
+protected:
+    void SetUp() override { useBonusTexts(); }
+};
+
+TEST_P(DailyCoinsCalendarTest, PaysOncePerCalendarDate) {
+    const std::string dec23 = day(2026, 12, 23);
     struct Showing {
         std::time_t moment;
         int coins;
@@ -96,6 +85,8 @@ TEST_F(DailyCoinsManagerTest, PaysOncePerCalendarDate) {
         {"first showing ever, then again that day",
          nullptr,
          {{at(2026, 12, 23, 10, 0), 10, day(2026, 12, 23)}, {at(2026, 12, 23, 22, 0), 0, day(2026, 12, 23)}}},
+        {"half past midnight after a showing the day before", dec23.c_str(),
+         {{at(2026, 12, 24, 0, 30), 10, day(2026, 12, 24)}}},
         {"23:59 and then 00:01",
          nullptr,
          {{at(2026, 12, 23, 23, 59), 10, day(2026, 12, 23)}, {at(2026, 12, 24, 0, 1), 10, day(2026, 12, 24)}}},
@@ -122,6 +113,8 @@ TEST_F(DailyCoinsManagerTest, PaysOncePerCalendarDate) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Zones, DailyCoinsCalendarTest, ::testing::ValuesIn(test::zonesAroundTheWorld()), test::zoneName);
 
 TEST_F(DailyCoinsManagerTest, DamagedDateIsLogged) {
     BonusScreen b;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "content/GameControlPrefs.h"
@@ -19,6 +20,8 @@ struct LanguageCase {
     const char* firstDueloLetter;
     const char* lastLetter;
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << (c.code ? c.code : "(nothing stored)"); }
 
 class LanguageTablesTest : public ::testing::TestWithParam<LanguageCase> {};
 
@@ -44,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"it", 24, 4, "E", "Z"},
                       LanguageCase{"pt", 25, 4, "E", "X"},     // no tables of its own: Spanish ones
                       LanguageCase{"ca", 25, 4, "E", "X"},
-                      LanguageCase{"ES", 25, 4, "E", "X"}));   // codes are compared as stored
+                      LanguageCase{"ES", 25, 4, "E", "X"}),    // codes are compared as stored
+    [](const ::testing::TestParamInfo<LanguageCase>& info) {
+        // "ES" and "es" differ only in case, which test names must not rely on.
+        if (!info.param.code) return std::string("NothingStored");
+        const std::string code = info.param.code;
+        return std::isupper(static_cast<unsigned char>(code[0])) ? "UpperCase" + code : code;
+    });
 
 TEST(ContentTablesTest, AlphabetsAndDueloOrdersAgree) {
     for (const char* code : {"es", "en", "fr", "it"}) {

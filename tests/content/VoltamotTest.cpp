@@ -15,6 +15,8 @@ struct JudgeCase {
     const char* why;
 };
 
+void PrintTo(const JudgeCase& c, std::ostream* os) { *os << "'" << c.answer << "' typed '" << c.typed << "'"; }
+
 class JudgeTest : public ::testing::TestWithParam<JudgeCase> {};
 
 TEST_P(JudgeTest, JudgesAsTheGameDoes) {
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"coche#", "zzz", false, "a stray separator accepts nothing extra"},
         JudgeCase{"hot dog", "hot do", true, "inner blank kept"},
         JudgeCase{"hot dog", "hotdog", false, "inner blank matters"},
-        JudgeCase{"ПРИВЕТ", "привет", true, "Cyrillic lower-cased"}));
+        JudgeCase{"ПРИВЕТ", "привет", true, "Cyrillic lower-cased"}),
+    [](const ::testing::TestParamInfo<JudgeCase>& info) { return test::caseName(info.param.why); });
 
 TEST(VoltamotTest, ParaulaUnicaNamesTheAlternativeAccepted) {
     test::ScopedPrefs prefs;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sqlite3.h>
 
 #include "engine/Button.h"
 #include "engine/EngineContext.h"
+#include "engine/Engine.h"
 #include "engine/EngineTestSupport.h"
+#include "engine/NullBackend.h"
+#include "engine/UrlOpener.h"
+#include "engine/AppInfo.h"
 #include "engine/Prefs.h"
 #include "engine/SettingsStore.h"
 #include "engine/Text.h"
@@ -100,14 +105,50 @@ TEST(HeadlessDriverTest, FindsByPathNameAndTag) {
     EXPECT_EQ(w.instantiate("NoSuchTemplate"), nullptr);
 }
 
-TEST(HeadlessDriverTest, QuitIsAskedForAndTheStoreCommitted) {
+// Screens write as they close (a coin award tops the wallet up, a wheel is saved): at quit
+// that must reach the file, and before the settings store itself goes away.
+class WritesAsItCloses : public Component {
+protected:
+    void onDisable() override { context().settings().setInt("written_as_closing", 1); }
+};
+
+std::string storedValue(const std::filesystem::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value = "(none)";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+TEST(HeadlessDriverTest, QuittingSavesWhatIsPendingAndWhatTheScreensWriteAsTheyClose) {
     test::TempDir dir;
-    HeadlessDriver driver(test::engineData(), {720, 1280}, dir / "settings.db");
-    driver.settings().setInt("coins", 350);
-    driver.context().quit();
-    EXPECT_FALSE(driver.engine().running());
-    driver.advanceFrames(1);
-    EXPECT_FALSE(driver.settings().hasPendingChanges());
+    const auto file = dir / "settings.db";
+    auto store = SettingsStore::open(file);
+    NullBackend backend({720, 1280});
+    RecordingUrlOpener urls;
+    ComponentRegistry registry;
+    registry.addEngineComponents();
+    {
+        Engine engine(backend, *store, urls, registry, AppInfo::forThisBuild(test::engineData(), dir.path()));
+        engine.world().createObject("Screen")->addComponent<WritesAsItCloses>();
+        engine.frame(1.0 / 60);
+        store->setInt("coins", 350);  // between two frames, as a window event would
+        engine.context().quit();
+        EXPECT_FALSE(engine.running());
+        EXPECT_EQ(storedValue(file, "coins"), "(none)") << "not saved before the quitting frame";
+        engine.frame(1.0 / 60);
+        EXPECT_EQ(storedValue(file, "coins"), "350") << "saved by the frame that quits";
+    }
+    // The engine has gone and the store is still open: the closing writes are on disk already.
+    EXPECT_EQ(storedValue(file, "written_as_closing"), "1");
+    EXPECT_FALSE(store->hasPendingChanges());
 }
 
 }  // namespace

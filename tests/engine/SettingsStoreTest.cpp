@@ -179,5 +179,38 @@ TEST(SettingsStoreTest, AStoreThatCannotBeWrittenKeepsValuesInMemory) {
     EXPECT_TRUE(logs.contains("memory only"));
 }
 
+// Another program holding the file (a second copy of the game, a backup tool) makes a save
+// fail; the values wait in memory and go out with the next save once the file is free.
+TEST(SettingsStoreTest, ASaveThatFailsIsRetriedAndLosesNothing) {
+    test::TempDir dir;
+    auto store = SettingsStore::open(dir / "settings.db");
+    store->setInt("game_coins", 100);
+    store->setString("kept", "before");
+    ASSERT_TRUE(store->commit());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    test::CapturedLogs logs;
+    store->setInt("game_coins", 120);
+    store->deleteKey("kept");
+    EXPECT_FALSE(store->commit());
+    EXPECT_TRUE(store->hasPendingChanges());
+    EXPECT_EQ(store->getInt("game_coins"), 120) << "the game goes on with the new value";
+    store->setInt("game_coins", 140);  // more play while the file is held
+    EXPECT_TRUE(logs.contains("tries again"));
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->commit());
+    EXPECT_FALSE(store->hasPendingChanges());
+    EXPECT_TRUE(logs.contains("works again"));
+    store.reset();
+
+    auto reopened = SettingsStore::open(dir / "settings.db");
+    EXPECT_EQ(reopened->getInt("game_coins"), 140);
+    EXPECT_FALSE(reopened->hasKey("kept")) << "a removal waits for the retry too";
+}
+
 }  // namespace
 }  // namespace letrario

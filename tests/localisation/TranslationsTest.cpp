@@ -101,7 +101,11 @@ TEST_F(TranslationsTest, PraiseFollowsTheScoreAndTheLanguage) {
 
     std::string table = "key\tes\ten\n";
     for (int i = 1; i <= 7; ++i) table += "muyBien" + std::to_string(i) + "\tbien" + std::to_string(i) + "\tgood" + std::to_string(i) + "\n";
+    // The dictionary keeps what earlier loads put in it, so the poor-score phrases are blanked
+    // here rather than assumed absent.
+    for (int i = 1; i <= 7; ++i) table += "mal" + std::to_string(i) + "\t \t \n";
     load("es", table);
+    Frases::idiomaGuardat.clear();  // phrases cached by an earlier test are read again
     Frases::seed(1);
     std::set<std::string> phrases;
     for (int i = 0; i < 200; ++i) phrases.insert(Frases::getString(9, 3, true));

@@ -27,6 +27,27 @@ protected:
     std::vector<std::string> opened, toasts;
 };
 
+TEST_F(StoreLinksTest, TheRatePageOfEachPlatform) {
+    const struct {
+        Util::Platform platform;
+        std::string pakage;
+        std::string rate;
+    } cases[] = {
+        {Util::Platform::Android, "org.letrario.game", "market://details?id=org.letrario.game"},
+        {Util::Platform::Android, "com.other.app", "market://details?id=com.other.app"},
+        {Util::Platform::IPhone, "org.letrario.game", std::string(settings::appstore_app_prefix) + settings::appstore_id},
+        {Util::Platform::IPhone, "com.other.app", std::string(settings::appstore_app_prefix) + "com.other.app"},
+        {Util::Platform::Desktop, "org.letrario.game", std::string("market://search?q=") + settings::publisher_name},
+    };
+    for (const auto& c : cases) {
+        Util::platform = c.platform;
+        EXPECT_EQ(Util::rateAppAddress(c.pakage), c.rate) << c.pakage;
+    }
+    EXPECT_EQ(Util::webAddressFor("market://details?id=org.letrario.game"),
+              std::string(settings::playstore_web_prefix) + "org.letrario.game");
+    EXPECT_EQ(Util::webAddressFor("https://x.org"), "https://x.org") << "a web address stays as it is";
+}
+
 TEST_F(StoreLinksTest, StorePagesOfPackagesFallBackToTheirWebPage) {
     const std::string web = settings::playstore_web_prefix;
     const struct {
@@ -69,6 +90,8 @@ TEST_F(StoreLinksTest, NothingToOpenALinkWithShowsANotice) {
     Util::goToRateApp();
     EXPECT_EQ(opened.size(), 2u) << "the store address, then its web page";
     EXPECT_EQ(toasts.size(), 1u);
+    Util::goToQuiraWeb();
+    EXPECT_EQ(toasts.size(), 2u) << "a web page that cannot be opened says so too";
 }
 
 }  // namespace

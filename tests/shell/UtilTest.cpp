@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         Util::openUrl = [this](const std::string& url) {
             opened.push_back(url);
-            return url.rfind("market:", 0) != 0 && accept;  // a desktop has no store app
+            return true;
         };
         Util::toast = [this](const std::string& text, double) { toasts.push_back(text); };
         Util::setClipboard = [this](const std::string& text) {
@@ -25,12 +25,10 @@ protected:
         Util::openUrl = nullptr;
         Util::toast = nullptr;
         Util::setClipboard = nullptr;
-        Util::platform = Util::Platform::Desktop;
     }
     test::ScopedPrefs prefs;
     std::vector<std::string> opened, toasts;
     std::string clipboard;
-    bool accept = true;
 };
 
 TEST_F(UtilTest, BugReportMailEncodesEveryLine) {
@@ -42,38 +40,6 @@ TEST_F(UtilTest, BugReportMailEncodesEveryLine) {
     EXPECT_EQ(opened[0].substr(0, expected.size()), expected);
     EXPECT_EQ(opened[0].find('+'), std::string::npos) << "blanks are %20, never +";
     EXPECT_EQ(Util::MyEscapeURL("¿Qué? a&b=c"), "%C2%BFQu%C3%A9%3F%20a%26b%3Dc");
-}
-
-TEST_F(UtilTest, StoreAddressesPerPlatform) {
-    const struct {
-        Util::Platform platform;
-        std::string pakage;
-        std::string rate;
-    } cases[] = {
-        {Util::Platform::Android, "org.letrario.game", "market://details?id=org.letrario.game"},
-        {Util::Platform::Android, "com.other.app", "market://details?id=com.other.app"},
-        {Util::Platform::IPhone, "org.letrario.game", std::string(settings::appstore_app_prefix) + settings::appstore_id},
-        {Util::Platform::IPhone, "com.other.app", std::string(settings::appstore_app_prefix) + "com.other.app"},
-        {Util::Platform::Desktop, "org.letrario.game", std::string("market://search?q=") + settings::publisher_name},
-    };
-    for (const auto& c : cases) {
-        Util::platform = c.platform;
-        EXPECT_EQ(Util::rateAppAddress(c.pakage), c.rate);
-    }
-    EXPECT_EQ(Util::webAddressFor("market://details?id=org.letrario.game"),
-              std::string(settings::playstore_web_prefix) + "org.letrario.game");
-    EXPECT_EQ(Util::webAddressFor("https://x.org"), "https://x.org");
-}
-
-TEST_F(UtilTest, MarketAddressesFallBackToTheWebAndFailuresShowANotice) {
-    Util::platform = Util::Platform::Android;
-    Util::goToRateApp();
-    EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=org.letrario.game",
-                                                std::string(settings::playstore_web_prefix) + "org.letrario.game"}));
-    EXPECT_TRUE(toasts.empty());
-    accept = false;
-    Util::goToQuiraWeb();
-    EXPECT_EQ(toasts.size(), 1u);
 }
 
 TEST_F(UtilTest, SharingCopiesTheTextWithEveryAppNameReplaced) {

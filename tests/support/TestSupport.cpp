@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,55 @@ std::vector<SourceRow> sourceRows(const std::string& content, const std::vector<
 void writeFixtureArchive(const std::filesystem::path& assets, const std::string& content,
                          const std::vector<FixtureRow>& rows) {
     QuestionArchive::writeArchive(sourceRows(content, rows), content, assets / (content + ".zip"));
+}
+
+}  // namespace letrario::test
+
+#include "support/TimeZone.h"
+
+namespace letrario::test {
+
+ScopedTimeZone::ScopedTimeZone(const char* tz) {
+    const char* old = std::getenv("TZ");
+    had_ = old != nullptr;
+    old_ = old ? old : "";
+    setenv("TZ", tz, 1);
+    tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone() {
+    if (had_) setenv("TZ", old_.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+}
+
+std::time_t localMoment(int year, int month, int day, int hour, int minute) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+}  // namespace letrario::test
+
+namespace letrario::test {
+
+std::string caseName(const std::string& description) {
+    std::string name;
+    bool upper = true;
+    for (unsigned char ch : description) {
+        if (std::isalnum(ch)) {
+            name += static_cast<char>(upper ? std::toupper(ch) : ch);
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name.empty() ? "Unnamed" : name;
 }
 
 }  // namespace letrario::test

@@ -48,6 +48,10 @@ private:
     std::shared_ptr<std::vector<std::string>> lines_;
 };
 
+// A parametrised case's name for the test's output: "last letter missing" -> "LastLetterMissing"
+// (letters and digits only, as the test framework requires).
+std::string caseName(const std::string& description);
+
 // A question record holding the stored form of a clear answer and clue.
 Voltamot makeQuestion(const std::string& answer, const std::string& clue = "una pista", int lletra = 1);
 

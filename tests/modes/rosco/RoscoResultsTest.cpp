@@ -117,8 +117,13 @@ TEST_F(RoscoResultsTest, TheCoinsLandOneByOneAndThePackHides) {
 }
 
 TEST_F(RoscoResultsTest, StarsOfEveryThemeAreCountedAndTheMedalsFollow) {
-    // Seven complete roscos elsewhere and the one just played: eight stars, the bronze medal.
-    for (int t = 2; t <= 8; ++t) g.driver.settings().setString("ROSCO_SAVEDes" + std::to_string(t) + "3", savedText(std::string(25, 'S')));
+    // Seven complete roscos elsewhere, each of the five numbers among them, and the one just
+    // played: eight stars, the bronze medal.
+    const std::pair<int, int> done[] = {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {7, 5}, {15, 4}};
+    for (auto [tema, rosco] : done) {
+        g.driver.settings().setString("ROSCO_SAVEDes" + std::to_string(tema) + std::to_string(rosco),
+                                      savedText(std::string(25, 'S')));
+    }
     g.driver.settings().setString("ROSCO_SAVEDTimees44", savedText(std::string(25, 'S')));  // other mode
     finish(std::string(25, 'S'), false, false);
     EXPECT_EQ(screen()->getEstrellesTotals(), 8);

@@ -72,9 +72,14 @@ TEST_F(TimerTest, ExtraSecondsShowAndLowerTheBar) {
     timer->upTime(10);
     EXPECT_EQ(text->text(), "159");
     EXPECT_NEAR(fill->fillAmount(), before - 10.0f / 200, 0.001);
+    // More time than the game started with: the count goes above its start and all of it is
+    // played before the time is up.
     timer->upTime(500);
-    EXPECT_GE(fill->fillAmount(), 0.0f);
-    EXPECT_EQ(timer->getSecondsToFinish(), 200 - timer->seconds);
+    EXPECT_EQ(text->text(), "659");
+    driver.advanceSeconds(655);
+    EXPECT_FALSE(timer->isTimeFinish);
+    driver.advanceSeconds(6);
+    EXPECT_TRUE(timer->isTimeFinish);
 }
 
 TEST_F(TimerTest, APausedTimerHoldsAndNeverRaisesTheFlag) {
