@@ -107,6 +107,7 @@ public:
         PointerRole = 1u << 6,
         SelectableRole = 1u << 7,
         CameraRole = 1u << 8,
+        ScrollRole = 1u << 9,
     };
     unsigned roles() const { return roles_; }
 

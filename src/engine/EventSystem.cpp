@@ -7,6 +7,7 @@
 #include "engine/Graphic.h"
 #include "engine/InputField.h"
 #include "engine/RectMask.h"
+#include "engine/ScrollView.h"
 #include "engine/Selectable.h"
 #include "engine/World.h"
 
@@ -47,10 +48,17 @@ GameObject* EventSystem::raycast(Vec2 point) const {
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             if (GameObject* hit = visit(**it)) return hit;
         }
-        if (!o.hasRole(Component::GraphicRole)) return nullptr;
-        for (const auto& c : o.components()) {
-            auto* g = (c->roles() & Component::GraphicRole) ? static_cast<Graphic*>(c.get()) : nullptr;
-            if (g && g->enabled() && g->raycastTarget() && o.rect().containsWorldPoint(point)) return &o;
+        if (o.hasRole(Component::GraphicRole)) {
+            for (const auto& c : o.components()) {
+                auto* g = (c->roles() & Component::GraphicRole) ? static_cast<Graphic*>(c.get()) : nullptr;
+                if (g && g->enabled() && g->raycastTarget() && o.rect().containsWorldPoint(point)) return &o;
+            }
+        }
+        // A list takes the pointer over its whole area, so the gaps between its rows scroll too.
+        if (o.hasRole(Component::ScrollRole) && o.rect().containsWorldPoint(point)) {
+            for (const auto* s : o.getComponents<ScrollView>()) {
+                if (s->enabled()) return &o;
+            }
         }
         return nullptr;
     };

@@ -10,6 +10,7 @@
 #include "engine/LayoutGroup.h"
 #include "engine/PointerHandler.h"
 #include "engine/RectMask.h"
+#include "engine/ScrollView.h"
 #include "engine/Selectable.h"
 #include "engine/World.h"
 
@@ -122,6 +123,7 @@ unsigned rolesOf(Component& c) {
     if (dynamic_cast<PointerHandler*>(&c)) roles |= Component::PointerRole;
     if (dynamic_cast<Selectable*>(&c)) roles |= Component::SelectableRole;
     if (dynamic_cast<Camera*>(&c)) roles |= Component::CameraRole;
+    if (dynamic_cast<ScrollView*>(&c)) roles |= Component::ScrollRole;
     return roles;
 }
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/Layout.h"
 #include "engine/Logs.h"
 #include "engine/RectMask.h"
+#include "engine/ScrollView.h"
 #include "engine/Screen.h"
 #include "engine/SettingsStore.h"
 
@@ -548,6 +549,9 @@ void World::draw(DrawList& out) const {
         }
         for (const auto& child : o.children()) drawObject(*child, alpha);
         if (clips) out.add(DrawCommand::Kind::PopClip);
+        if (o.hasRole(Component::ScrollRole)) {
+            for (const ScrollView* s : o.getComponents<ScrollView>()) s->drawScrollbar(out, state);
+        }
     };
     for (const auto& r : roots_) drawObject(*r, 1);
 }

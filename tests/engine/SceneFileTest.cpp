@@ -205,7 +205,7 @@ int runCheck(const std::filesystem::path& resources, std::string& output, const 
 TEST(CheckDataTest, PassesOnGoodAndEmptyFoldersAndFailsOnABrokenFile) {
     std::string output;
     EXPECT_EQ(runCheck(test::engineData(), output), 0) << output;
-    EXPECT_NE(output.find("2 scenes, 1 templates, 0 errors"), std::string::npos) << output;
+    EXPECT_NE(output.find("3 scenes, 1 templates, 0 errors"), std::string::npos) << output;
 
     test::TempDir empty;
     EXPECT_EQ(runCheck(empty.path(), output), 0) << output;
