@@ -1,5 +1,6 @@
 #include "content/ContentTool.h"
 
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,7 +17,8 @@ namespace letrario {
 namespace {
 
 struct Command {
-    size_t arguments;  // check takes 0 or 1
+    size_t arguments;      // the arguments it needs
+    size_t optional = 0;   // and how many more it may take
     const char* synopsis;
     std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)> action;
 };
@@ -74,20 +76,52 @@ int report(const std::string& content, const QuestionSources::Loaded& loaded, co
     return errors;
 }
 
-int checkCommand(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
-    std::filesystem::path root = a.empty() ? std::filesystem::path(".") : std::filesystem::path(a[0]);
+// The question folder under a repository root (the current folder when none is given); empty when missing.
+std::filesystem::path questionsUnder(const std::string& command, const std::vector<std::string>& a, size_t rootAt,
+                                     std::ostream& err) {
+    std::filesystem::path root = a.size() > rootAt ? std::filesystem::path(a[rootAt]) : std::filesystem::path(".");
     std::filesystem::path questions = root / "resources" / "questions";
     if (!std::filesystem::is_directory(questions)) {
-        err << "letrario-content: check: no folder " << questions.string()
+        err << "letrario-content: " << command << ": no folder " << questions.string()
             << " (run it from the repository root, or give the root)\n";
-        return 1;
+        return {};
     }
+    return questions;
+}
+
+int checkCommand(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    std::filesystem::path questions = questionsUnder("check", a, 0, err);
+    if (questions.empty()) return 1;
     int errors = 0;
     for (const char* content : kContents) {
         auto loaded = QuestionSources::loadFolder(questions / content, content);
         errors += report(content, loaded, QuestionSources::check(loaded.rows, content), true, out, err);
     }
     return errors == 0 ? 0 : 1;
+}
+
+// Lists the Letra cells that hold fewer different words than asked, with the words they have.
+int letraCommand(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    int wanted = 0;
+    auto [end, ec] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), wanted);
+    if (ec != std::errc() || end != a[0].data() + a[0].size() || wanted < 0) {
+        err << "letrario-content: letra: MIN is a number of words, not '" << a[0] << "'\n";
+        return 2;
+    }
+    std::filesystem::path questions = questionsUnder("letra", a, 1, err);
+    if (questions.empty()) return 1;
+    auto loaded = QuestionSources::loadFolder(questions / "ES", "ES");
+    auto cells = QuestionSources::letraCells(loaded.rows);
+    int shortCells = 0;
+    for (const auto& cell : cells) {
+        if (static_cast<int>(cell.words.size()) >= wanted) continue;
+        ++shortCells;
+        out << cell.pair << " " << cell.length << " (" << cell.words.size() << "):";
+        for (const auto& word : cell.words) out << " " << word;
+        out << "\n";
+    }
+    out << shortCells << " of " << cells.size() << " Letra cells have fewer than " << wanted << " different words\n";
+    return 0;
 }
 
 int buildCommand(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
@@ -112,12 +146,14 @@ int buildCommand(const std::vector<std::string>& a, std::ostream& out, std::ostr
 
 const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table = {
-        {"encrypt", {1, "encrypt TEXT          print the stored form of TEXT", encryptCommand}},
-        {"decrypt", {1, "decrypt STORED        print the clear text of a stored text", decryptCommand}},
-        {"check", {0, "check [ROOT]          check every question source under ROOT/resources/questions", checkCommand}},
-        {"build", {3, "build CONTENT SOURCES ARCHIVE   build CONTENT's archive (ES, FR, EN) from a folder of sources",
+        {"encrypt", {1, 0, "encrypt TEXT          print the stored form of TEXT", encryptCommand}},
+        {"decrypt", {1, 0, "decrypt STORED        print the clear text of a stored text", decryptCommand}},
+        {"check", {0, 1, "check [ROOT]          check every question source under ROOT/resources/questions", checkCommand}},
+        {"letra", {1, 1, "letra MIN [ROOT]      list the Letra pair × length cells with fewer than MIN different words",
+                   letraCommand}},
+        {"build", {3, 0, "build CONTENT SOURCES ARCHIVE   build CONTENT's archive (ES, FR, EN) from a folder of sources",
                    buildCommand}},
-        {"judge", {2, "judge ANSWER TYPED    judge TYPED against ANSWER (alternatives joined by #) as the game does",
+        {"judge", {2, 0, "judge ANSWER TYPED    judge TYPED against ANSWER (alternatives joined by #) as the game does",
                    judgeCommand}},
     };
     return table;
@@ -147,8 +183,8 @@ int ContentTool::run(const std::vector<std::string>& args, std::ostream& out, st
         return 2;
     }
     std::vector<std::string> rest(args.begin() + 1, args.end());
-    bool optionalRoot = args[0] == "check" && rest.size() == 1;
-    if (rest.size() != it->second.arguments && !optionalRoot) {
+    const Command& command = it->second;
+    if (rest.size() < command.arguments || rest.size() > command.arguments + command.optional) {
         err << "letrario-content: usage: letrario-content " << it->second.synopsis << "\n";
         return 2;
     }

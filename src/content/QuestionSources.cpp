@@ -221,38 +221,30 @@ void checkDueloLetters(const std::vector<SourceRow>& rows, const std::string& co
 // Letra pairs and Escalera ladders are Spanish only; they are reported once their content exists.
 void checkLetraAndLadders(const std::vector<SourceRow>& rows, const std::string& content, Report& r) {
     if (content != "ES") return;
-    std::map<std::string, int> byKey;
-    std::map<std::pair<std::string, int>, int> cells;
+    std::set<std::string> keys;
     for (const auto& row : rows) {
-        if (row.nivellkids < 0) continue;
-        std::string key = QuestionSources::pordreOf(row.answer);
-        ++byKey[key];
+        if (row.nivellkids >= 0) keys.insert(QuestionSources::pordreOf(row.answer));
     }
-    int thinCells = 0, totalCells = 0;
-    for (const auto& pair : VariablesTemes::lletresLetraES) {
-        std::string a = utf8::toLower(pair.substr(0, 1)), b = utf8::toLower(pair.substr(1, 1));
-        for (int length = 4; length <= 12; ++length) {
-            int n = 0;
-            for (const auto& [key, count] : byKey) {
-                if (static_cast<int>(utf8::length(key)) == length && key.find(a) != std::string::npos &&
-                    key.find(b) != std::string::npos) {
-                    n += count;
-                }
-            }
-            ++totalCells;
-            if (n < 4) ++thinCells;
-        }
+    auto cells = QuestionSources::letraCells(rows);
+    int thinCells = 0;
+    std::string thin;
+    for (const auto& cell : cells) {
+        if (static_cast<int>(cell.words.size()) >= QuestionSources::kLetraGroup) continue;
+        ++thinCells;
+        thin += (thin.empty() ? "" : ", ") + cell.pair + " " + std::to_string(cell.length) + " (" +
+                std::to_string(cell.words.size()) + ")";
     }
     if (thinCells > 0) {
-        warning(r, content, "Letra: " + std::to_string(thinCells) + " of " + std::to_string(totalCells) +
-                                " pair × length cells have fewer than 4 words");
+        warning(r, content, "Letra: " + std::to_string(thinCells) + " of " + std::to_string(cells.size()) +
+                                " pair × length cells have fewer than " + std::to_string(QuestionSources::kLetraGroup) +
+                                " different words: " + thin);
     }
     int missingKeys = 0, totalKeys = 0;
     for (const auto& ladder : VariablesTemes::nivellsEscaleraES) {
         for (const auto& key : ladder) {
             if (key.empty()) continue;
             ++totalKeys;
-            if (!byKey.count(key)) ++missingKeys;
+            if (!keys.count(key)) ++missingKeys;
         }
     }
     if (missingKeys > 0) {
@@ -299,6 +291,30 @@ std::string QuestionSources::pordreOf(const std::string& answer) {
 }
 
 int QuestionSources::midaOf(const std::string& answer) { return static_cast<int>(utf8::length(pordreOf(answer))); }
+
+std::vector<QuestionSources::LetraCell> QuestionSources::letraCells(const std::vector<SourceRow>& rows) {
+    // Keys first: many rows share few keys, and each cell then scans the keys once.
+    std::map<std::string, std::set<std::string>> wordsByKey;
+    for (const auto& row : rows) {
+        if (row.nivellkids < 0) continue;
+        wordsByKey[pordreOf(row.answer)].insert(Voltamot::clearTextStatic(mainAnswer(row.answer)));
+    }
+    std::vector<LetraCell> cells;
+    for (const auto& pair : VariablesTemes::lletresLetraES) {
+        std::string a = utf8::toLower(pair.substr(0, 1)), b = utf8::toLower(pair.substr(1, 1));
+        for (int length = kLetraShortest; length <= kLetraLongest; ++length) {
+            std::set<std::string> words;
+            for (const auto& [key, keyWords] : wordsByKey) {
+                if (static_cast<int>(utf8::length(key)) == length && key.find(a) != std::string::npos &&
+                    key.find(b) != std::string::npos) {
+                    words.insert(keyWords.begin(), keyWords.end());
+                }
+            }
+            cells.push_back({pair, length, {words.begin(), words.end()}});
+        }
+    }
+    return cells;
+}
 
 void QuestionSources::parse(const std::string& text, const std::string& name, const std::string& content, Loaded& into) {
     std::istringstream in(text);

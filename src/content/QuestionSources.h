@@ -56,6 +56,20 @@ public:
     // The main answer's letters, normalised as the game compares words, sorted by character code.
     static std::string pordreOf(const std::string& answer);
     static int midaOf(const std::string& answer);
+
+    // What a Letra group can draw from: the different main answers (normalised) of the drawable rows whose
+    // key holds both letters of the pair and has the given length. A word standing in two themes is one word,
+    // because a group never gives the same word twice.
+    struct LetraCell {
+        std::string pair;  // as in the Letra table ("AC")
+        int length = 0;
+        std::vector<std::string> words;  // sorted
+    };
+    static constexpr int kLetraShortest = 4;
+    static constexpr int kLetraLongest = 12;
+    static constexpr int kLetraGroup = 4;  // words of one length a game asks for in a row
+    // Every pair of the Letra table with every length, in table order.
+    static std::vector<LetraCell> letraCells(const std::vector<SourceRow>& rows);
 };
 
 }  // namespace letrario

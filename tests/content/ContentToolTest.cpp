@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "content/ContentTool.h"
+#include "content/QuestionSources.h"
 #include "content/StringUtil.h"
+#include "support/TestSupport.h"
 
 namespace letrario {
 namespace {
@@ -58,6 +61,35 @@ TEST(ContentToolTest, FailuresAndBadUseHaveTheirOwnStatus) {
     ToolResult help = runTool({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("judge ANSWER TYPED"), std::string::npos);
+}
+
+TEST(ContentToolTest, LetraListsTheCellsShortOfWords) {
+    test::TempDir root;
+    std::filesystem::create_directories(root / "resources/questions/ES");
+    std::ofstream(root / "resources/questions/ES/a.tsv")
+        << QuestionSources::kHeader << "\n"
+        << "8\tC\t1\t2\tcasa\tVivienda.\n"
+        << "7\tC\t1\t2\tcasa\tDonde se vive.\n"
+        << "15\tS\t1\t2\tsaco\tBolsa grande.\n"
+        << "7\tC\t2\t-1\tcosa\tObjeto.\n";
+    const struct {
+        const char* wanted;
+        std::vector<std::string> listed;
+        std::vector<std::string> notListed;
+    } cases[] = {
+        {"3", {"AC 4 (2): casa saco\n", "AO 4 (1): saco\n", "AC 5 (0):\n"}, {}},
+        {"2", {"AO 4 (1): saco\n"}, {"AC 4 "}},
+        {"0", {" of 684 Letra cells have fewer than 0 different words\n"}, {"AC 5 "}},
+    };
+    for (const auto& c : cases) {
+        ToolResult r = runTool({"letra", c.wanted, root.path().string()});
+        EXPECT_EQ(r.status, 0) << r.err;
+        for (const auto& line : c.listed) EXPECT_NE(r.out.find(line), std::string::npos) << c.wanted << ": " << line;
+        for (const auto& line : c.notListed) EXPECT_EQ(r.out.find(line), std::string::npos) << c.wanted << ": " << line;
+    }
+    EXPECT_EQ(runTool({"letra", "few", root.path().string()}).status, 2);
+    EXPECT_EQ(runTool({"letra", "4", (root / "nowhere").string()}).status, 1);
+    EXPECT_EQ(runTool({"letra"}).status, 2);
 }
 
 }  // namespace

@@ -112,5 +112,35 @@ TEST(QuestionSourcesTest, GoodRowsPassAndMissingCellsAreWarnings) {
     EXPECT_TRUE(missing);
 }
 
+// A Letra group never gives one word twice, so a word in two themes is one word, and withdrawn rows are none.
+TEST(QuestionSourcesTest, LetraCellsHoldTheDifferentDrawableWords) {
+    auto rows = test::sourceRows("ES", {{8, "C", 1, 2, "casa", "Vivienda."},
+                                        {7, "C", 1, 2, "Casa#hogar", "Donde se vive."},
+                                        {15, "S", 1, 2, "saco", "Bolsa grande."},
+                                        {7, "C", 2, -1, "cosa", "Objeto."},
+                                        {3, "C", 3, 0, "acción", "Lo que se hace."}});
+    auto cells = QuestionSources::letraCells(rows);
+    auto wordsOf = [&](const std::string& pair, int length) {
+        for (const auto& cell : cells) {
+            if (cell.pair == pair && cell.length == length) return cell.words;
+        }
+        ADD_FAILURE() << "no cell " << pair << " " << length;
+        return std::vector<std::string>{};
+    };
+    EXPECT_EQ(wordsOf("AC", 4), (std::vector<std::string>{"casa", "saco"}));
+    EXPECT_EQ(wordsOf("AO", 4), (std::vector<std::string>{"saco"}));
+    EXPECT_EQ(wordsOf("CI", 6), (std::vector<std::string>{"accion"}));
+    EXPECT_TRUE(wordsOf("AC", 5).empty());
+    EXPECT_TRUE(wordsOf("SU", 12).empty());
+
+    std::string letra;
+    for (const auto& issue : QuestionSources::check(rows, "ES")) {
+        if (issue.message.starts_with("Letra:")) letra = issue.message;
+    }
+    EXPECT_NE(letra.find("fewer than 4 different words"), std::string::npos) << letra;
+    EXPECT_NE(letra.find("AC 4 (2)"), std::string::npos) << letra;
+    EXPECT_NE(letra.find("AC 5 (0)"), std::string::npos) << letra;
+}
+
 }  // namespace
 }  // namespace letrario
