@@ -2,16 +2,21 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 
 #include "BuildConfig.h"
+#include "content/LadderSearch.h"
 #include "content/QuestionArchive.h"
 #include "content/QuestionSources.h"
 #include "content/StringUtil.h"
 #include "content/Voltamot.h"
 #include "engine/Logs.h"
+#include "engine/Utf8.h"
+#include "util/TextUtil.h"
 
 namespace letrario {
 namespace {
@@ -144,6 +149,115 @@ int buildCommand(const std::vector<std::string>& a, std::ostream& out, std::ostr
     return 0;
 }
 
+// The lower-case words of a clue, accents kept, as a word list writes them.
+void addClueWords(const std::string& clue, std::set<std::string>& into) {
+    std::u32string word;
+    auto flush = [&] {
+        if (!word.empty()) into.insert(utf8::encode(word));
+        word.clear();
+    };
+    for (char32_t c : utf8::toLower(utf8::decode(clue))) {
+        bool letter = (c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFF && c != 0xF7);
+        if (letter) word += c;
+        else flush();
+    }
+    flush();
+}
+
+// A word list entry a ladder may use: lower case letters only (no names, no phrases), 4 to 9 of them.
+bool isLadderWord(const std::string& entry) {
+    std::u32string word = utf8::decode(entry);
+    if (word.size() < LadderSearch::kShortest || word.size() > LadderSearch::kLongest) return false;
+    for (char32_t c : word) {
+        if (!((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFF && c != 0xF7))) return false;
+    }
+    return true;
+}
+
+// The plural of a listed noun or adjective, as far as its letters go (accents do not change a key).
+std::string pluralOf(const std::string& word) {
+    std::u32string w = utf8::decode(word);
+    char32_t last = w.back();
+    bool vowel = std::u32string(U"aeiouáéó").find(last) != std::u32string::npos;
+    if (last == U'z') return utf8::encode(w.substr(0, w.size() - 1)) + "ces";
+    if (last == U's' || last == U'x') return word;
+    return word + (vowel ? "s" : "es");
+}
+
+void printRung(int ladder, size_t step, const LadderSearch::Rung& rung, const char* origin, std::ostream& out) {
+    out << ladder << "\t" << step << "\t" << rung.key << "\t";
+    if (rung.words.empty()) out << "-";
+    for (size_t i = 0; i < rung.words.size() && i < 8; ++i) {
+        const auto& w = rung.words[i];
+        out << (i ? " " : "") << w.text
+            << (w.familiarity == LadderSearch::kInBank ? "*" : w.familiarity == LadderSearch::kInClues ? "+"
+                                                      : w.familiarity == LadderSearch::kPlural ? "~" : "");
+    }
+    out << "\t" << origin << "\n";
+}
+
+// Shows every ladder of the table with the words behind its keys, from word lists (one word a
+// line) and the Spanish bank; for a ladder with a gap it proposes the chain of the most familiar words.
+int laddersCommand(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    // WORDLIST may be several lists joined by ':'; the words of the first one are preferred.
+    std::vector<std::string> lists = TextUtil::split(a[0], ':');
+    std::filesystem::path root = a.size() > 1 ? std::filesystem::path(a[1]) : std::filesystem::path(".");
+    auto bank = QuestionSources::loadFolder(root / "resources" / "questions" / "ES", "ES");
+    LadderSearch search;
+    std::set<std::string> clueWords;
+    for (const auto& row : bank.rows) {
+        addClueWords(row.clue, clueWords);
+        if (row.nivellkids >= 0) search.addWord(row.answer.substr(0, row.answer.find('#')), LadderSearch::kInBank);
+    }
+    for (size_t n = 0; n < lists.size(); ++n) {
+        std::ifstream list(lists[n]);
+        if (!list) {
+            err << "letrario-content: ladders: cannot read the word list " << lists[n] << "\n";
+            return 1;
+        }
+        std::string entry;
+        while (std::getline(list, entry)) {
+            entry = TextUtil::trim(entry);
+            if (!utf8::isValid(entry) || !isLadderWord(entry)) continue;
+            if (n > 0) {
+                search.addWord(entry, LadderSearch::kPlural);
+                continue;
+            }
+            bool inClues = clueWords.count(entry) || clueWords.count(entry + "s") || clueWords.count(entry + "es");
+            search.addWord(entry, inClues ? LadderSearch::kInClues : LadderSearch::kListed);
+            // Plurals come last: the list holds the singular forms only.
+            std::string plural = pluralOf(entry);
+            if (plural != entry && isLadderWord(plural)) search.addWord(plural, LadderSearch::kPlural);
+        }
+    }
+    out << "ladder\tstep\tkey\twords (* in the bank, + in its clues, ~ a plural or a fallback form)\tchain\n";
+    int unsolved = 0;
+    for (size_t p = 0; p < VariablesTemes::nivellsEscaleraES.size(); ++p) {
+        const auto& ladder = VariablesTemes::nivellsEscaleraES[p];
+        int number = static_cast<int>(p) + 1;
+        std::vector<LadderSearch::Rung> chain;
+        bool complete = LadderSearch::isChain(ladder);
+        for (const auto& key : ladder) {
+            if (search.wordsFor(key).empty()) complete = false;
+        }
+        const char* origin = "table";
+        if (complete) {
+            for (const auto& key : ladder) chain.push_back({key, search.wordsFor(key)});
+        } else {
+            chain = search.bestChain(ladder.back());
+            origin = "proposed";
+        }
+        if (chain.empty()) {
+            ++unsolved;
+            err << "ladder " << number << ": no chain of listed words ends in " << ladder.back()
+                << (search.wordsFor(ladder.back()).empty() ? " (the key itself has no word)" : "") << "\n";
+            continue;
+        }
+        for (size_t k = 0; k < chain.size(); ++k) printRung(number, k + 1, chain[k], origin, out);
+    }
+    return unsolved == 0 ? 0 : 1;
+}
+
 const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table = {
         {"encrypt", {1, 0, "encrypt TEXT          print the stored form of TEXT", encryptCommand}},
@@ -153,6 +267,8 @@ const std::map<std::string, Command>& commands() {
                    letraCommand}},
         {"build", {3, 0, "build CONTENT SOURCES ARCHIVE   build CONTENT's archive (ES, FR, EN) from a folder of sources",
                    buildCommand}},
+        {"ladders", {1, 1, "ladders WORDLIST[:MORE] [ROOT]   show each Escalera ladder's words, propose chains for gaps",
+                     laddersCommand}},
         {"judge", {2, 0, "judge ANSWER TYPED    judge TYPED against ANSWER (alternatives joined by #) as the game does",
                    judgeCommand}},
     };

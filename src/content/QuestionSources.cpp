@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "content/GameControlPrefs.h"
+#include "content/LadderSearch.h"
 #include "content/VariablesTemes.h"
 #include "content/Voltamot.h"
 #include "engine/Utf8.h"
@@ -240,16 +241,22 @@ void checkLetraAndLadders(const std::vector<SourceRow>& rows, const std::string&
                                 " different words: " + thin);
     }
     int missingKeys = 0, totalKeys = 0;
-    for (const auto& ladder : VariablesTemes::nivellsEscaleraES) {
+    std::string firstMissing;
+    for (size_t p = 0; p < VariablesTemes::nivellsEscaleraES.size(); ++p) {
+        const auto& ladder = VariablesTemes::nivellsEscaleraES[p];
+        if (!LadderSearch::isChain(ladder)) {
+            r.push_back({ContentIssue::Severity::Error, content, 0,
+                         "Escalera: ladder " + std::to_string(p + 1) + " does not add one letter a step from 4 to 9"});
+        }
         for (const auto& key : ladder) {
-            if (key.empty()) continue;
             ++totalKeys;
-            if (!keys.count(key)) ++missingKeys;
+            if (keys.count(key)) continue;
+            if (missingKeys++ == 0) firstMissing = key + " (ladder " + std::to_string(p + 1) + ")";
         }
     }
     if (missingKeys > 0) {
         warning(r, content, "Escalera: " + std::to_string(missingKeys) + " of " + std::to_string(totalKeys) +
-                                " ladder keys have no word");
+                                " ladder keys have no word, the first " + firstMissing);
     }
 }
 

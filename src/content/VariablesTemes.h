@@ -16,8 +16,7 @@ public:
     static const std::vector<int> lletresDueloFR;
     static const std::vector<int> lletresDueloES;
     static const std::vector<std::string> lletresLetraES;
-    // Ladders whose shorter keys are still to be authored with the Escalera content
-    // hold empty texts in those places; their nine-letter key is always set.
+    // Six sorted-letter keys of 4 to 9 letters, each the previous one plus a letter.
     static const std::vector<Ladder> nivellsEscaleraES;
 
     // Rosco themes offered: 16 in Spanish, 5 in French, 4 otherwise.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/GameControlPrefs.h"
+#include "content/LadderSearch.h"
 #include "content/VariablesTemes.h"
 #include "localisation/Idioma.h"
 #include "engine/Utf8.h"
@@ -95,17 +96,11 @@ TEST(ContentTablesTest, StarsThemesPairsAndLadders) {
     EXPECT_EQ(VariablesTemes::getTemesLenghtEscaleraStatic(), 160);
     EXPECT_EQ(VariablesTemes::getNivellEscalera(0)[0], "aapt");
     EXPECT_EQ(VariablesTemes::getNivellEscalera(153)[5], "abeilorsñ");
-    // Every ladder ends in a nine-letter key; the complete ones add one letter a step.
+    // Every ladder climbs from four to nine letters, one letter a step.
     for (int p = 0; p < 160; ++p) {
         const auto& ladder = VariablesTemes::getNivellEscalera(p);
-        EXPECT_EQ(utf8::length(ladder[5]), 9u) << p + 1;
-        if (ladder[0].empty()) continue;
-        for (size_t k = 1; k < 6; ++k) {
-            std::u32string shorter = utf8::decode(ladder[k - 1]);
-            std::u32string longer = utf8::decode(ladder[k]);
-            EXPECT_EQ(longer.size(), shorter.size() + 1) << p + 1;
-            EXPECT_TRUE(std::includes(longer.begin(), longer.end(), shorter.begin(), shorter.end())) << p + 1;
-        }
+        EXPECT_EQ(utf8::length(ladder[5]), 9u) << "ladder " << p + 1;
+        EXPECT_TRUE(LadderSearch::isChain(ladder)) << "ladder " << p + 1;
     }
 }
 

@@ -51,6 +51,40 @@ TEST(ContentToolTest, EncryptAndDecryptRoundTrip) {
     EXPECT_EQ(dec.out, "Ave que no vuela, de Sudamérica.\n");
 }
 
+// The first ladder's words, one of them only in the small bank of the fixture.
+struct LadderFixture {
+    test::TempDir dir;
+    std::filesystem::path list = dir / "words.txt";
+    LadderFixture(const std::string& words) {
+        std::ofstream(list) << words;
+        std::filesystem::create_directories(dir.path() / "resources" / "questions" / "ES");
+        std::ofstream(dir.path() / "resources" / "questions" / "ES" / "01.tsv")
+            << "theme\tletter\trosco\ttimed\tanswer\tclue\n"
+            << "6\tP\t0\t0\tplaneta\tCuerpo celeste que gira alrededor de una estrella.\n";
+    }
+    ToolResult run() { return runTool({"ladders", list.string(), dir.path().string()}); }
+};
+
+TEST(ContentToolTest, LaddersShowTheWordsBehindEveryKey) {
+    LadderFixture f("pata\ntapa\nPlata\nplata\npaleta\nplantear\nparentela\n");
+    ToolResult r = f.run();
+    EXPECT_NE(r.out.find("1\t1\taapt\tpata tapa\ttable\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1\t4\taaelnpt\tplaneta*\ttable\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1\t6\taaeelnprt\tparentela\ttable\n"), std::string::npos) << r.out;
+    // The other ladders have no words in this list: each is reported, and the command fails.
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("ladder 2: no chain of listed words ends in aadelnopr (the key itself has no word)"),
+              std::string::npos);
+}
+
+TEST(ContentToolTest, LaddersReportAGapInATableLadder) {
+    LadderFixture f("pata\nplata\npaleta\nparentela\n");  // nothing for eight letters
+    ToolResult r = f.run();
+    EXPECT_EQ(r.out.find("1\t1\taapt"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("ladder 1: no chain of listed words ends in aaeelnprt\n"), std::string::npos) << r.err;
+    EXPECT_EQ(runTool({"ladders", (f.dir / "missing.txt").string()}).status, 1);
+}
+
 TEST(ContentToolTest, FailuresAndBadUseHaveTheirOwnStatus) {
     ToolResult bad = runTool({"decrypt", "###"});
     EXPECT_EQ(bad.status, 1);
