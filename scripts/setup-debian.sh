@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev libzip-dev nettle-dev nlohmann-json3-dev libcurl4-openssl-dev libespeak-ng-dev
   fonts-dejavu-core fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
+  dpkg-dev file appstream desktop-file-utils man-db imagemagick
 )
 
 missing=()

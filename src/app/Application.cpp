@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlUrlOpener.h"
+#include "util/CommandLineHelp.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -49,6 +50,7 @@ struct Options {
     int width = 450;
     int height = 800;
     int exitAfterFrames = 0;  // benchmarks: leave after this many frames (0: play)
+    std::filesystem::path screenshot;  // a picture of the last frame, written on leaving
 };
 
 std::string parseOptions(const std::vector<std::string>& args, Options& options) {
@@ -79,6 +81,9 @@ std::string parseOptions(const std::vector<std::string>& args, Options& options)
         } else if (a == "--exit-after-frames") {
             if (!value(v) || std::atoi(v.c_str()) <= 0) return "--exit-after-frames needs a number of frames";
             options.exitAfterFrames = std::atoi(v.c_str());
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return "--screenshot needs a file name";
+            options.screenshot = v;
         } else {
             return "unknown option '" + a + "'";
         }
@@ -121,6 +126,8 @@ int run(const Options& options, std::ostream& err) {
         window.height = options.height;
         window.resources = folders->resources;
         window.generated = folders->generated;
+        window.icon = "icon_app";
+        window.hidden = !options.screenshot.empty();
         backend = std::make_unique<SdlBackend>(window);
     } catch (const std::exception& e) {
         err << "letrario: " << e.what() << "\n";
@@ -144,8 +151,9 @@ int run(const Options& options, std::ostream& err) {
     auto last = Clock::now();
     bool wasForeground = true;
     int frames = 0;
+    const int exitAfterFrames = !options.screenshot.empty() && options.exitAfterFrames <= 0 ? 60 : options.exitAfterFrames;
     while (engine.running()) {
-        if (options.exitAfterFrames > 0 && frames++ >= options.exitAfterFrames) break;
+        if (exitAfterFrames > 0 && frames++ >= exitAfterFrames) break;
         auto now = Clock::now();
         double seconds = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
         last = now;
@@ -154,6 +162,10 @@ int run(const Options& options, std::ostream& err) {
         wasForeground = foreground;
         engine.frame(foreground ? seconds : 0.0);
         if (!backend->lastFrameChanged()) backend->waitForEvent(foreground ? 30 : 200);
+    }
+    if (!options.screenshot.empty() && !engine.context().captureScreen(options.screenshot)) {
+        err << "letrario: could not write the screenshot " << options.screenshot.string() << "\n";
+        return 1;
     }
     return 0;
 }
@@ -168,6 +180,55 @@ int listComponents(std::ostream& out) {
     return 0;
 }
 
+// The command line, as --help prints it and as the manual page tells it.
+CommandLineHelp commandLine() {
+    CommandLineHelp help;
+    help.program = "letrario";
+    help.manSection = 6;
+    help.summary = "a word-quiz game of letter wheels, duels, ladders and hangman";
+    help.usage = {"[--data-dir DIR] [--scene NAME] [--window WxH] [--exit-after-frames N] [--screenshot FILE]",
+                  "--check-data [RESOURCES [GENERATED]] | --list-components | --manpage | --version | --help"};
+    help.description =
+        "Letrario is a word-quiz game. Its heart is the rosco: a ring of letter tiles, one clue per letter, whose "
+        "answer begins with (or contains) that letter. Around it stand a one-letter duel, letter pairs against the "
+        "clock, a word ladder built by dragging tiles and a timed hangman, with coins, stars and medals, nine "
+        "interface languages and spoken clues. The questions are in Spanish, French and English.\n\n"
+        "Type an answer and press Enter; Tab passes a letter; Escape closes the top dialog or goes back, and quits "
+        "from the main screen.";
+    help.sections = {
+        {"options",
+         {{"--data-dir DIR", "Keep progress and settings in DIR instead of $XDG_DATA_HOME/letrario (or "
+                             "~/.local/share/letrario)."},
+          {"--scene NAME", "Start on the screen NAME instead of MainScene."},
+          {"--window WxH", "Open a window of W by H pixels (default 450x800)."},
+          {"--exit-after-frames N", "Leave after N frames, for timing the start."},
+          {"--screenshot FILE", "Draw without showing a window, then write the last frame to FILE as PNG and "
+                                "leave (after 60 frames unless --exit-after-frames says otherwise)."},
+          {"--check-data [RESOURCES [GENERATED]]",
+           "Load every scene and template the game would load (or those under RESOURCES, with the build's sounds "
+           "in GENERATED) and report each error as file:line; exits 1 on any error."},
+          {"--list-components", "List the component types the screen files may use, with their settings."},
+          {"--manpage", "Print the manual page."},
+          {"--version", "Print the version."},
+          {"--help", "Print the options."}},
+         "",
+         true},
+        {"files",
+         {{"DATA/settings.db", "Progress and settings, saved as you play (DATA is the data folder above)."},
+          {"DATA/ES.rar, FR.rar, EN.rar", "The installed question databases, put back from the game's own copy "
+                                          "when missing or damaged."}},
+         "",
+         false},
+        {"environment",
+         {{"XDG_DATA_HOME", "Where the data folder is made when --data-dir is not given."},
+          {"SDL_VIDEODRIVER, SDL_AUDIODRIVER", "SDL's drivers; offscreen and dummy run the game without a display "
+                                              "or sound card."}},
+         "",
+         false},
+    };
+    return help;
+}
+
 }  // namespace
 
 int Application::main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -178,17 +239,11 @@ int Application::main(const std::vector<std::string>& args, std::ostream& out, s
             return 0;
         }
         if (a == "--help") {
-            out << "usage: letrario [--data-dir DIR] [--scene NAME] [--window WxH] [--exit-after-frames N]\n"
-                   "       letrario [--version] [--help] [--check-data [RESOURCES [GENERATED]]] [--list-components]\n"
-                   "  --data-dir DIR     where progress and settings are kept (default: $XDG_DATA_HOME/letrario,\n"
-                   "                     else ~/.local/share/letrario)\n"
-                   "  --scene NAME       start on that screen instead of MainScene\n"
-                   "  --window WxH       window size in pixels (default 450x800)\n"
-                   "  --exit-after-frames N  leave after N frames (for timing the start)\n"
-                   "  --check-data       load every scene and template (default: the folders the game\n"
-                   "                     itself loads; GENERATED: the build's assets, for its sounds)\n"
-                   "                     and report each error as file:line; fails on any\n"
-                   "  --list-components  the component types data files may use, with their settings\n";
+            out << commandLine().helpText();
+            return 0;
+        }
+        if (a == "--manpage") {
+            out << commandLine().manPage(std::string(build::kVersion), std::string(build::kReleaseDate));
             return 0;
         }
         if (a == "--check-data") {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "BuildConfig.h"
+#include "util/CommandLineHelp.h"
 #include "content/LadderSearch.h"
 #include "content/QuestionArchive.h"
 #include "content/QuestionSources.h"
@@ -277,11 +278,36 @@ const std::map<std::string, Command>& commands() {
 
 }  // namespace
 
+// The command line as --help prints it and the manual page tells it, from the commands' table:
+// each synopsis is the command with its arguments, two blanks or more, and what it does.
+CommandLineHelp ContentTool::commandLine() {
+    CommandLineHelp help;
+    help.program = "letrario-content";
+    help.manSection = 1;
+    help.summary = "tools for Letrario's question content";
+    help.usage = {"COMMAND [ARGUMENTS]", "--help | --manpage | --version"};
+    help.description =
+        "The questions of Letrario are clear text: resources/questions/<ES|FR|EN>/*.tsv, one row per question "
+        "(theme, letter, rosco, timed, answer, clue; alternatives of an answer joined by #). The build turns them "
+        "into the packaged archives ES.zip, FR.zip and EN.zip; this tool checks them, builds the archives and "
+        "shows what the game forgives.";
+    CommandLineHelp::Section section{"commands", {}, "", true};
+    for (const auto& [name, command] : commands()) {
+        const std::string synopsis = command.synopsis;
+        const size_t gap = synopsis.find("  ");
+        const size_t text = gap == std::string::npos ? gap : synopsis.find_first_not_of(' ', gap);
+        section.entries.push_back({synopsis.substr(0, gap), text == std::string::npos ? "" : synopsis.substr(text)});
+    }
+    section.entries.push_back({"--help", "show this text"});
+    section.entries.push_back({"--manpage", "print the manual page"});
+    section.entries.push_back({"--version", "print the version"});
+    help.sections.push_back(std::move(section));
+    return help;
+}
+
 void ContentTool::usage(std::ostream& out) {
     out << "letrario-content " << build::kVersion << ": tools for Letrario's question content\n\n"
-        << "usage: letrario-content COMMAND [ARGUMENTS]\n\ncommands:\n";
-    for (const auto& [name, command] : commands()) out << "  " << command.synopsis << "\n";
-    out << "\n  --help                show this text\n";
+        << commandLine().helpText();
 }
 
 int ContentTool::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -291,6 +317,14 @@ int ContentTool::run(const std::vector<std::string>& args, std::ostream& out, st
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         usage(out);
+        return 0;
+    }
+    if (args[0] == "--manpage") {
+        out << commandLine().manPage(std::string(build::kVersion), std::string(build::kReleaseDate));
+        return 0;
+    }
+    if (args[0] == "--version") {
+        out << "letrario-content " << build::kVersion << "\n";
         return 0;
     }
     auto it = commands().find(args[0]);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "util/CommandLineHelp.h"
+
 namespace letrario {
 
 class ContentTool {
@@ -11,6 +13,8 @@ public:
     // Runs one command; answers the exit status: 0 done, 1 failure, 2 bad use.
     static int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
     static void usage(std::ostream& out);
+    // The commands as --help lists them and the manual page describes them.
+    static CommandLineHelp commandLine();
 };
 
 }  // namespace letrario

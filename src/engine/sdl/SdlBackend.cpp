@@ -78,6 +78,7 @@ SdlBackend::SdlBackend(const Options& options)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start the font system: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
+    if (!options.icon.empty()) setWindowIcon(options.icon);
     if (!font(32, false)) {
         throw std::runtime_error("cannot read the font " + (fonts_folder_ / "DejaVuSans.ttf").string());
     }
@@ -116,6 +117,27 @@ SdlBackend::~SdlBackend() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
+}
+
+// The window manager shows the icon in the title bar and the task switcher; 64 pixels is
+// what most of them ask for.
+void SdlBackend::setWindowIcon(const std::string& picture) {
+    auto path = assets_->picturePath(picture);
+    SDL_Surface* icon = nullptr;
+    if (path && path->extension() == ".svg") {
+        if (SDL_RWops* rw = SDL_RWFromFile(path->c_str(), "rb")) {
+            icon = IMG_LoadSizedSVG_RW(rw, 64, 64);
+            SDL_RWclose(rw);
+        }
+    } else if (path) {
+        icon = IMG_Load(path->c_str());
+    }
+    if (!icon) {
+        Logs::device("window icon '" + picture + "' is missing or damaged; the window has none");
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 Vec2 SdlBackend::windowSize() const {

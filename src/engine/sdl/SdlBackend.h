@@ -31,6 +31,7 @@ public:
         std::filesystem::path resources;  // pictures/ (SVG or PNG)
         std::filesystem::path generated;  // what the build makes: fonts/, sounds/
         bool hidden = false;           // an offscreen window (tests, screenshots)
+        std::string icon;              // the picture the window carries as its icon ("" for none)
     };
 
     // Opens the window; throws std::runtime_error when no window can be made.
@@ -51,6 +52,8 @@ public:
     float textWidth(std::string_view text, float size, bool bold) const override;
     float lineHeight(float size) const override;
 
+    // Gives the window a picture of the resources as its icon.
+    void setWindowIcon(const std::string& picture);
     // The folder the program runs from.
     static std::filesystem::path basePath();
     // Sleeps until an event arrives or the time passes (a still screen costs no CPU).
