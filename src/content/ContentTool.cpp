@@ -77,8 +77,11 @@ int report(const std::string& content, const QuestionSources::Loaded& loaded, co
             }
         }
     }
-    out << content << ": " << loaded.rows.size() << " questions, " << errors << " errors, " << warningCount
-        << " warnings\n";
+    auto counted = [](int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); };
+    out << content << ": " << counted(static_cast<int>(loaded.rows.size()), "question") << ", " << counted(errors, "error")
+        << ", " << counted(warningCount, "warning");
+    if (warningCount > 0 && !warnings) out << " (letrario-content check names them)";
+    out << "\n";
     return errors;
 }
 

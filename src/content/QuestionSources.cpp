@@ -24,6 +24,10 @@ void error(Report& r, const SourceRow& row, std::string message) {
     r.push_back({ContentIssue::Severity::Error, row.file, row.line, std::move(message)});
 }
 
+void warning(Report& r, const SourceRow& row, std::string message) {
+    r.push_back({ContentIssue::Severity::Warning, row.file, row.line, std::move(message)});
+}
+
 void warning(Report& r, std::string where, std::string message) {
     r.push_back({ContentIssue::Severity::Warning, std::move(where), 0, std::move(message)});
 }
@@ -100,6 +104,17 @@ void checkAlternatives(const SourceRow& row, const std::string&, Report& r) {
     }
 }
 
+// The judge forgives a short alternative only one wrong letter at its full length, so a
+// short answer is hard on a player who types a near form of it; the author should weigh it.
+void checkShortAlternatives(const SourceRow& row, const std::string&, Report& r) {
+    for (const auto& alternative : alternativesOf(row.answer)) {
+        std::string text = utf8::encode(alternative);
+        if (Voltamot::isShortAlternative(text)) {
+            warning(r, row, "short alternative '" + TextUtil::trim(text) + "' (three characters or fewer) in '" + row.answer + "'");
+        }
+    }
+}
+
 void checkAnswerHasLetter(const SourceRow& row, const std::string&, Report& r) {
     if (row.lletra == 0 || row.answer.empty()) return;
     std::string letter = Voltamot::clearTextStatic(row.letter);
@@ -127,7 +142,7 @@ void checkClueLength(const SourceRow& row, const std::string&, Report& r) {
 }
 
 using RowCheck = void (*)(const SourceRow&, const std::string&, Report&);
-constexpr RowCheck kRowChecks[] = {checkNotEmpty,      checkLetterInAlphabet,    checkAlternatives,
+constexpr RowCheck kRowChecks[] = {checkNotEmpty,        checkLetterInAlphabet,    checkAlternatives, checkShortAlternatives,
                                    checkAnswerHasLetter, checkClueDoesNotGiveAway, checkClueLength};
 
 // --- checks of the whole set -------------------------------------------------------

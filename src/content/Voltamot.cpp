@@ -5,7 +5,6 @@
 
 #include "content/GameControlPrefs.h"
 #include "content/StringUtil.h"
-#include "engine/Logs.h"
 #include "engine/Utf8.h"
 #include "util/TextUtil.h"
 
@@ -42,12 +41,31 @@ std::vector<std::u32string> splitAlternatives(const std::u32string& answer) {
     return parts;
 }
 
-// The text an alternative must be begun with: its normalised form without its
-// last letter (the length counted before normalisation, blanks included).
-// An empty alternative (a stray '#') gives nothing to match, so it never accepts.
+// An answer of this many characters or fewer is too short for the forgiving cut
+// of its last letter: "tv" cut to "t" would accept "tablet".
+constexpr size_t kShortAnswer = 3;
+
+size_t differences(const std::u32string& a, const std::u32string& b) {
+    size_t count = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) count += a[i] != b[i];
+    return count;
+}
+
+// Whether the typed (normalised) text is accepted for one alternative. A long
+// alternative accepts its normalised form without its last letter (the length
+// counted before normalisation, blanks included) followed by anything, or a text
+// that agrees with it position by position in all but one place. A short one
+// accepts only itself followed by anything, or its length with one letter
+// different. An empty alternative (a stray '#') gives nothing to match.
 bool alternativeMatches(const std::u32string& alternative, const std::u32string& typed) {
     std::u32string normal = Voltamot::clearTextStatic32(alternative);
     if (normal.empty()) return false;
+    if (normal.size() <= kShortAnswer) {
+        return startsWith(typed, normal) || (typed.size() == normal.size() && differences(typed, normal) <= 1);
+    }
+    size_t hits = 0;
+    for (size_t i = 0; i < normal.size() && i < typed.size(); ++i) hits += typed[i] == normal[i];
+    if (hits + 1 >= alternative.size()) return true;
     size_t cut = alternative.size() - 1;
     if (normal.size() > cut) normal.resize(cut);
     return startsWith(typed, normal);
@@ -106,31 +124,19 @@ bool Voltamot::isComenca() const {
     return clearTextStatic(getParaula()).starts_with(letter);
 }
 
-bool Voltamot::esCorrectClear(std::string_view answerText, std::string_view textJugador) {
-    const std::u32string answer = utf8::decode(answerText);
-    const std::u32string typed = clearTextStatic32(utf8::decode(textJugador));
-    const std::u32string normal = clearTextStatic32(answer);
-    Logs::debug("esCorrect: '" + utf8::encode(normal) + "' / '" + utf8::encode(typed) + "'");
+bool Voltamot::isShortAlternative(std::string_view alternative) {
+    size_t length = clearTextStatic32(utf8::decode(alternative)).size();
+    return length > 0 && length <= kShortAnswer;
+}
 
+bool Voltamot::esCorrectClear(std::string_view answerText, std::string_view textJugador) {
+    const std::u32string typed = clearTextStatic32(utf8::decode(textJugador));
+    // Each alternative is judged on its own, so one wrong letter is forgiven in
+    // any of them (against the whole '#'-joined text it never would be).
     bool accepted = false;
-    // 1. The whole answer without its last letter begins the typed text.
-    std::u32string withoutLast = answer.empty() ? std::u32string() : answer.substr(0, answer.size() - 1);
-    accepted = startsWith(typed, clearTextStatic32(withoutLast));
-    // 2. Any alternative, cut the same way, begins the typed text.
-    if (!accepted && answer.find(static_cast<char32_t>(SEPERADOR_PARAULES)) != std::u32string::npos) {
-        for (const auto& alternative : splitAlternatives(answer)) {
-            if (alternativeMatches(alternative, typed)) accepted = true;
-        }
+    for (const auto& alternative : splitAlternatives(utf8::decode(answerText))) {
+        if (alternativeMatches(alternative, typed)) accepted = true;
     }
-    // 3. At most one letter differs, position by position.
-    if (!accepted) {
-        size_t hits = 0;
-        for (size_t i = 0; i < answer.size(); ++i) {
-            if (i < typed.size() && i < normal.size() && typed[i] == normal[i]) ++hits;
-        }
-        accepted = hits + 1 >= answer.size();
-    }
-    Logs::debug(accepted ? "esCorrect: accepted" : "esCorrect: rejected");
     return accepted;
 }
 

@@ -43,6 +43,8 @@ public:
     // The same judgement on a clear-text answer (as the author tool and tests use it).
     static bool esCorrectClear(std::string_view answer, std::string_view textJugador);
     static std::string paraulaUnicaClear(std::string_view answer, std::string_view textUser);
+    // An alternative of three characters or fewer: the judge forgives it no missing last letter.
+    static bool isShortAlternative(std::string_view alternative);
     // Exact judgement (after normalisation) used by the Escalera.
     bool esCorrectEscalera(std::string_view textUser) const;
 };

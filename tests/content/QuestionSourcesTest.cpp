@@ -112,6 +112,20 @@ TEST(QuestionSourcesTest, GoodRowsPassAndMissingCellsAreWarnings) {
     EXPECT_TRUE(missing);
 }
 
+// A short alternative is judged without the forgiving cut, so the author hears of each one at its row.
+TEST(QuestionSourcesTest, ShortAlternativesAreNamedAtTheirRow) {
+    auto rows = test::sourceRows("ES", {{1, "T", 1, 2, "televisión#TV", "Aparato que muestra programas."},
+                                        {1, "O", 1, 3, "oso", "Animal que hiberna."},
+                                        {1, "P", 1, 4, "perro#chucho", "Animal que ladra."}});
+    std::vector<std::string> named;
+    for (const auto& issue : QuestionSources::check(rows, "ES")) {
+        if (issue.message.find("short alternative") == std::string::npos) continue;
+        EXPECT_EQ(issue.severity, ContentIssue::Severity::Warning) << issue.text();
+        named.push_back("line " + std::to_string(issue.line) + ": " + issue.message.substr(0, issue.message.find(" (")));
+    }
+    EXPECT_EQ(named, (std::vector<std::string>{"line 2: short alternative 'TV'", "line 3: short alternative 'oso'"}));
+}
+
 // A Letra group never gives one word twice, so a word in two themes is one word, and withdrawn rows are none.
 TEST(QuestionSourcesTest, LetraCellsHoldTheDifferentDrawableWords) {
     auto rows = test::sourceRows("ES", {{8, "C", 1, 2, "casa", "Vivienda."},

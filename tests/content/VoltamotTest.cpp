@@ -49,8 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"école", "ECOLE", true, "French capital É"},
         JudgeCase{"garçon", "GARÇON", true, "Ç keeps its cedilla"},
         JudgeCase{"garçon", "garcon", true, "c for ç is one wrong letter"},
-        JudgeCase{"x", "", true, "one-character answer accepts the empty text"},
-        JudgeCase{"x", "anything", true, "one-character answer accepts everything"},
+        JudgeCase{"x", "x", true, "one-character answer typed"},
+        JudgeCase{"x", "y", true, "one-character answer with its one letter wrong"},
+        JudgeCase{"x", "", false, "one-character answer rejects the empty text"},
+        JudgeCase{"TV", "tv", true, "short answer typed"},
+        JudgeCase{"TV", "tvs", true, "short answer followed by more"},
+        JudgeCase{"TV", "tablet", false, "short answer is not cut to its first letter"},
+        JudgeCase{"TV", "t", false, "short answer missing its last letter"},
+        JudgeCase{"oso", "osa", true, "short answer with one letter different"},
+        JudgeCase{"oso", "os", false, "short answer needs all its letters"},
+        JudgeCase{"oso", "asa", false, "short answer with two letters different"},
+        JudgeCase{"ordenador#PC", "pelota", false, "short alternative is not cut either"},
+        JudgeCase{"ordenador#PC", "pcs", true, "short alternative followed by more"},
+        JudgeCase{"pieuvre#poulpe", "pieuvbe", true, "one wrong letter in the first alternative"},
+        JudgeCase{"zopenco#tonto#bobo", "zopemco", true, "one wrong letter beside several alternatives"},
+        JudgeCase{"coche#auto", "auro", true, "one wrong letter in the second alternative"},
+        JudgeCase{"coche#auto", "cohce", false, "two letters swapped in an alternative"},
         JudgeCase{"coche#auto", "coch", true, "first alternative cut"},
         JudgeCase{"coche#auto", "coches", true, "first alternative plus letters"},
         JudgeCase{"coche#auto", "aut", true, "second alternative cut"},
@@ -74,6 +88,7 @@ TEST(VoltamotTest, ParaulaUnicaNamesTheAlternativeAccepted) {
     // "automovil" begins both "aut" and "automovi": the last match wins.
     EXPECT_EQ(q.getParaulaUnica("automovil"), "automóvil");
     EXPECT_EQ(q.getParaulaUnica("nada"), "coche");
+    EXPECT_EQ(q.getParaulaUnica("autonóvil"), "automóvil");  // one wrong letter names its alternative too
     Voltamot single = test::makeQuestion("perro");
     EXPECT_EQ(single.getParaulaUnica("perr"), "perro");
 }
