@@ -4,6 +4,7 @@
 #include "engine/ComponentRegistry.h"
 #include "localisation/LanguageComponents.h"
 #include "modes/duelo/DueloComponents.h"
+#include "modes/escalera/EscaleraComponents.h"
 #include "modes/rosco/RoscoComponents.h"
 #include "shell/ShellComponents.h"
 
@@ -16,6 +17,7 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerCoinsComponents(registry);
     registerRoscoComponents(registry);
     registerDueloComponents(registry);
+    registerEscaleraComponents(registry);
 }
 
 }  // namespace letrario

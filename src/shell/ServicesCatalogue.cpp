@@ -131,7 +131,7 @@ std::string ServicesCatalogue::dateText(std::int64_t ticks) {
 std::string ServicesCatalogue::backScene(const std::string& origin) {
     static const std::map<std::string, std::string> resultsToList = {
         {"RoscoFinishScene", "RoscoSelectRosco"}, {"DueloFinishScene", "DueloSelectTema"},
-        {"LetraFinishScene", "LetraSelectTema"},  {"EscaleraFinishScene", "MainScene"},
+        {"LetraFinishScene", "LetraSelectTema"},  {"EscaleraFinishScene", "EscaleraSelectLevel"},
         {"CocoLocoFinish", "CocoLocoSelectTema"},
     };
     if (origin.empty() || origin == "LeaderboardScene" || origin == "AchievementsScene") return "MainScene";

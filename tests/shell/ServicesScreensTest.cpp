@@ -104,7 +104,7 @@ TEST(ServicesCatalogueTest, BackNeverReopensAResultsScreen) {
         {"DueloFinishScene", "DueloSelectTema"},
         {"LetraFinishScene", "LetraSelectTema"},
         {"CocoLocoFinish", "CocoLocoSelectTema"},
-        {"EscaleraFinishScene", "MainScene"},
+        {"EscaleraFinishScene", "EscaleraSelectLevel"},
         {"LeaderboardScene", "MainScene"},
         {"DueloSelectTema", "DueloSelectTema"},
     };
