@@ -3,6 +3,7 @@
 #include "coins/CoinsComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "localisation/LanguageComponents.h"
+#include "modes/common/ModeComponents.h"
 #include "modes/duelo/DueloComponents.h"
 #include "modes/escalera/EscaleraComponents.h"
 #include "modes/rosco/RoscoComponents.h"
@@ -15,6 +16,7 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerLanguageComponents(registry);
     registerShellComponents(registry);
     registerCoinsComponents(registry);
+    registerModeComponents(registry);
     registerRoscoComponents(registry);
     registerDueloComponents(registry);
     registerEscaleraComponents(registry);

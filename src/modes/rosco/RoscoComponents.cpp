@@ -13,12 +13,10 @@
 #include "modes/rosco/FilaResposta.h"
 #include "modes/rosco/LletraRosco.h"
 #include "modes/rosco/TecladoRosco.h"
-#include "modes/rosco/Timer.h"
 
 namespace letrario {
 
 void registerRoscoComponents(ComponentRegistry& registry) {
-    registry.add<Timer>("Timer");
     registry.add<LletraRosco>("LletraRosco");
     registry.add<CanvasGame>("CanvasGame");
     registry.add<ClickButtonKeyBoard>("ClickButtonKeyBoard");

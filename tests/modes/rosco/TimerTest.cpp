@@ -5,7 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "modes/rosco/Timer.h"
+#include "modes/common/Timer.h"
 #include "shell/ColorUtil.h"
 #include "RoscoTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "modes/rosco/Timer.h"
+#include "modes/common/Timer.h"
 
 #include <cmath>
 #include <cstdio>

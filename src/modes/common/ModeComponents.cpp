@@ -1,0 +1,11 @@
+// Registers what the game modes share.
+#include "modes/common/ModeComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "modes/common/Timer.h"
+
+namespace letrario {
+
+void registerModeComponents(ComponentRegistry& registry) { registry.add<Timer>("Timer"); }
+
+}  // namespace letrario

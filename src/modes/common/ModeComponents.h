@@ -1,0 +1,10 @@
+// The component types every game mode may place: the count-down.
+#pragma once
+
+namespace letrario {
+
+class ComponentRegistry;
+
+void registerModeComponents(ComponentRegistry& registry);
+
+}  // namespace letrario
