@@ -1,39 +1,15 @@
 // One letter of the Duelo list: shows the letter and its best score, and opens the duel on it.
 #pragma once
-#include <string>
-
-#include "engine/Component.h"
+#include "modes/common/ThemeButton.h"
 
 namespace letrario {
 
-class Button;
-class GameObject;
-class Image;
-class Text;
-
-class ButtonDueloTemaPref : public Component {
+class ButtonDueloTemaPref : public ThemeButton {
 public:
-    int tema = 0;  // the level's position in the language's Duelo order, from 1
-    GameObject* ImageCandau = nullptr;
-    Text* textBestScore = nullptr;
-    Text* imageTema = nullptr;  // the letter
-    // A star beside the best score: full once the letter is mastered (best of at least the
-    // mode's threshold), empty before.
-    Image* imageEstrella = nullptr;
-    std::string spriteEstrella;
-    std::string spriteEstrellaBuida;
-
-    void openTema();
-    void setImageTema(const std::string& s);
-    void setDesblocked(int bestScore);
-    void declare(Fields& f) override;
+    void openTema() override;
 
 protected:
-    void awake() override;
-    void start() override;
-
-private:
-    Button* button_ = nullptr;
+    int llindar() const override;
 };
 
 }  // namespace letrario

@@ -1,33 +1,22 @@
 // The Duelo's letter list: one button per letter of the language's Duelo order and the total.
 #pragma once
-#include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "modes/common/ThemeList.h"
+#include "modes/duelo/ButtonDueloTemaPref.h"
 
 namespace letrario {
 
-class ButtonDueloTemaPref;
-class GameObject;
-class Text;
-
-class CanvasDueloTemes : public Component {
+class CanvasDueloTemes : public ThemeList {
 public:
     // The sum of the best scores shown, for the language of the last build of the list.
     static inline int totalEncerts = 0;
 
-    Text* totalText = nullptr;
-    GameObject* canvasContent = nullptr;
-    std::string buttonTemaPref = "DueloButtonTemaPref";
-
-    const std::vector<ButtonDueloTemaPref*>& buttons() const { return buttons_; }
-    void declare(Fields& f) override;
+    CanvasDueloTemes() : ThemeList("DueloButtonTemaPref") {}
+    std::vector<ButtonDueloTemaPref*> buttons() const { return buttonsAs<ButtonDueloTemaPref>(); }
 
 protected:
     void start() override;
-
-private:
-    std::vector<ButtonDueloTemaPref*> buttons_;
 };
 
 }  // namespace letrario

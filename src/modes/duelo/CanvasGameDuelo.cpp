@@ -1,21 +1,14 @@
 #include "modes/duelo/CanvasGameDuelo.h"
 
 #include <algorithm>
-#include <cmath>
-#include <random>
-#include <vector>
 
 #include "coins/CoinsHelper.h"
-#include "content/DataBaseAccess.h"
 #include "engine/Audio.h"
-#include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/EngineContext.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
-#include "engine/GameTime.h"
 #include "engine/Image.h"
-#include "engine/Input.h"
 #include "engine/InputField.h"
 #include "engine/Logs.h"
 #include "engine/Text.h"
@@ -24,18 +17,12 @@
 #include "modes/duelo/DueloLletres.h"
 #include "progress/GamePrefs.h"
 #include "settings/TemesPref.h"
-#include "shell/ColorUtil.h"
 #include "shell/SceneManagerQuira.h"
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
 
 namespace letrario {
 namespace {
-
-std::mt19937& rng() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
 
 void setText(Text* t, const std::string& s) {
     if (t) t->setText(s);
@@ -45,20 +32,10 @@ void setInteractable(Button* b, bool on) {
     if (b) b->setInteractable(on);
 }
 
-// The mask as the player reads it: one character after another, spaced so that the blanks
-// of "_ _ a _" stay apart.
-std::string spaced(const std::string& mascara) {
-    std::string out;
-    for (char32_t c : utf8::decode(mascara)) {
-        if (!out.empty()) out += ' ';
-        out += utf8::encode(c);
-    }
-    return out;
-}
-
 }  // namespace
 
 void CanvasGameDuelo::declare(Fields& f) {
+    AnswerScreen::declare(f);
     f.component("textScore", textScore);
     f.component("loadingBar", loadingBar);
     f.component("textQuestion", textQuestion);
@@ -68,41 +45,25 @@ void CanvasGameDuelo::declare(Fields& f) {
     f.component("textCoinsAjuda", textCoinsAjuda);
     f.component("imageTema", imageTema);
     f.component("textVides", textVides);
-    f.component("textUser", textUser);
-    f.component("imageInputTextUser", imageInputTextUser);
     f.component("buttonAnswer", buttonAnswer);
     f.component("buttonHelp", buttonHelp);
     f.component("buttonMessage", buttonMessage);
-    f.component("imageSO", imageSO);
-    f.sprite("spriteSo", spriteSo);
-    f.sprite("spriteNoSo", spriteNoSo);
     f.component("imagePoint1", imagePoint1);
     f.component("imagePoint2", imagePoint2);
     f.sprite("spriteVidaPerduda", spriteVidaPerduda);
     f.color("wrongColor", wrongColor);
-    f.sound("success", success);
-    f.sound("error", error);
     f.integer("priceAjuda", priceAjuda);
 
-    f.action("buttonClickAnswer", [this] { buttonClickAnswer(); });
     f.action("buttonClickVoltamot", [this] { buttonClickVoltamot(); });
     f.action("buttonClickHelp", [this] { buttonClickHelp(); });
-    f.action("buttonClickChangeSound", [this] { buttonClickChangeSound(); });
-    f.actionText("buttonAddLetter", [this](const std::string& l) { buttonAddLetter(l); });
-    f.action("buttonEreseLetter", [this] { buttonEreseLetter(); });
-    f.action("buttonEreseAll", [this] { buttonEreseAll(); });
-    f.action("readQuestion", [this] { readQuestion(); });
-    f.action("sendQuestion", [this] { sendQuestion(); });
 }
 
 void CanvasGameDuelo::awake() {
-    if (imageInputTextUser) colorInput_ = imageInputTextUser->color();
-    if (textUser) inputX_ = textUser->rect().anchoredPosition.x;
+    AnswerScreen::awake();
     if (textSolucio) textSolucio->setActive(false);
 }
 
 void CanvasGameDuelo::start() {
-    audio_ = gameObject().getComponent<AudioSource>();
     context().audio().setPaused(false);
     Util::screenOn(*this);
 
@@ -128,35 +89,6 @@ void CanvasGameDuelo::loadParameters() {
     startSequence("buttonsInterectable").wait(kTempsResposta).then([this] {
         if (!sensePreguntes_ && !isGameOver) setInteractable(buttonAnswer, true);
     });
-}
-
-void CanvasGameDuelo::update() {
-    if (!textUser) return;
-    if (shakeInput_) {
-        auto& r = textUser->rect();
-        r.anchoredPosition.x = inputX_ + 3.0f * static_cast<float>(std::sin(40.0 * context().time().time()));
-    }
-    keysOutsideTheField();
-}
-
-// A click elsewhere on the screen takes the focus from the answer field; the keys typed after
-// it still belong to the answer.
-void CanvasGameDuelo::keysOutsideTheField() {
-    if (Util::platform != Util::Platform::Desktop || textUser->isFocused()) return;
-    const Input& in = context().input();
-    if (!in.typedText().empty()) {
-        textUser->setText(textUser->text() + in.typedText());
-        focusInput();
-    } else if (in.keyDown(Key::Backspace)) {
-        buttonEreseLetter();
-    } else if (in.keyDown(Key::Enter)) {
-        buttonClickAnswer();
-    }
-}
-
-void CanvasGameDuelo::onDisable() {
-    Util::screenOff(*this);
-    TextToSpeechQuira::stop();
 }
 
 // --- questions ---------------------------------------------------------------------------------
@@ -203,8 +135,6 @@ void CanvasGameDuelo::buttonClickVoltamot() {
 }
 
 // --- answers -----------------------------------------------------------------------------------
-
-std::string CanvasGameDuelo::textUsuari() const { return textUser ? textUser->text() : std::string(); }
 
 void CanvasGameDuelo::buttonClickAnswer() {
     if (validate_ || sensePreguntes_ || isGameOver || !pregunta_) return;
@@ -263,41 +193,6 @@ void CanvasGameDuelo::updatePoints() {
 
 void CanvasGameDuelo::updateVides() { setText(textVides, std::to_string(std::max(0, vides))); }
 
-void CanvasGameDuelo::playClip(const std::string& clip) {
-    TextToSpeechQuira::stop();
-    if (!TextToSpeechQuira::isSound() || !audio_ || clip.empty()) return;
-    audio_->clip = clip;
-    audio_->play();
-}
-
-// The answer field takes the colour of the verdict for as long as the answer is shown.
-void CanvasGameDuelo::changeColorTextUser(bool correcte) {
-    if (!imageInputTextUser) return;
-    imageInputTextUser->setColor(ColorUtil::hexToColor(correcte ? kColorCorrecte : kColorIncorrecte));
-    stopSequences("changeColorTextUser");
-    startSequence("changeColorTextUser").wait(kTempsResposta).then([this] {
-        if (imageInputTextUser) imageInputTextUser->setColor(colorInput_);
-    });
-}
-
-void CanvasGameDuelo::startShake() {
-    shakeInput_ = true;
-    stopSequences("shakeFalse");
-    startSequence("shakeFalse").wait(kTempsResposta).then([this] {
-        shakeInput_ = false;
-        if (textUser) textUser->rect().anchoredPosition.x = inputX_;
-    });
-}
-
-void CanvasGameDuelo::parpadeix(GameObject* objecte, int voltes, double temps) {
-    if (!objecte) return;
-    Sequence& s = startSequence("parpadeix");
-    for (int i = 0; i < 2 * voltes; ++i) {
-        const bool mostra = i % 2 == 1;
-        s.wait(temps).then([objecte, mostra] { objecte->setActive(mostra); });
-    }
-}
-
 // A lost life blinks, then stays marked both by its picture and by its colour.
 void CanvasGameDuelo::parpadeixVida(Image* vida, int voltes, double temps) {
     if (!vida) return;
@@ -306,17 +201,6 @@ void CanvasGameDuelo::parpadeixVida(Image* vida, int voltes, double temps) {
         if (!spriteVidaPerduda.empty()) vida->setSprite(spriteVidaPerduda);
         vida->setColor(wrongColor);
     });
-}
-
-void CanvasGameDuelo::setSoundImage() {
-    if (imageSO) imageSO->setSprite(TextToSpeechQuira::isSound() ? spriteSo : spriteNoSo);
-}
-
-void CanvasGameDuelo::buttonClickChangeSound() {
-    TextToSpeechQuira::saveSound(!TextToSpeechQuira::isSound());
-    setSoundImage();
-    readQuestion();
-    focusInput();
 }
 
 // --- help --------------------------------------------------------------------------------------
@@ -343,15 +227,7 @@ void CanvasGameDuelo::buttonClickHelp() {
 
     CoinsHelper::downCoins(priceAjuda);
     setText(textCoinsAjuda, std::to_string(priceAjuda));
-    if (mascara.size() != paraula.size()) mascara.assign(paraula.size(), U'_');
-
-    std::vector<size_t> amagades;
-    for (size_t i = 0; i < mascara.size(); ++i) {
-        if (mascara[i] == U'_') amagades.push_back(i);
-    }
-    if (amagades.empty()) return;
-    const size_t p = amagades[std::uniform_int_distribution<size_t>(0, amagades.size() - 1)(rng())];
-    mascara[p] = paraula[p];
+    if (!revealOneLetter(mascara, paraula)) return;
     setAjuda(utf8::encode(mascara));
     parpadeix(textAjuda ? &textAjuda->gameObject() : nullptr, 2, 0.2);
 
@@ -361,44 +237,6 @@ void CanvasGameDuelo::buttonClickHelp() {
         return;
     }
     focusInput();
-}
-
-// --- keyboard ----------------------------------------------------------------------------------
-
-void CanvasGameDuelo::buttonAddLetter(const std::string& letter) {
-    if (!textUser) return;
-    const std::string current = textUser->text();
-    if (letter == " " && (current.empty() || current.back() == ' ')) {
-        focusInput();
-        return;
-    }
-    textUser->setText(current + utf8::toLower(letter));
-    focusInput();
-}
-
-void CanvasGameDuelo::buttonEreseLetter() {
-    if (!textUser) return;
-    std::u32string chars = utf8::decode(textUser->text());
-    if (!chars.empty()) chars.pop_back();
-    textUser->setText(utf8::encode(chars));
-    focusInput();
-}
-
-void CanvasGameDuelo::buttonEreseAll() {
-    if (textUser) textUser->setText("");
-    focusInput();
-}
-
-// On a desktop the answer field keeps the keyboard focus, so that the player types and
-// presses Enter whatever was last clicked; on a phone the focus would raise the device's own
-// keyboard over the on-screen one.
-void CanvasGameDuelo::focusInput() {
-    if (textUser && Util::platform == Util::Platform::Desktop && !textUser->isFocused()) textUser->activate();
-}
-
-void CanvasGameDuelo::sendQuestion() {
-    Util::SendEmail("2- " + DataBaseAccess::getPreguntaActual2() + "\r\n\r\n1- " + DataBaseAccess::getPreguntaActual() +
-                    "\r\n");
 }
 
 }  // namespace letrario

@@ -1,0 +1,103 @@
+#include "modes/common/ThemeResults.h"
+
+#include "coins/CoinAward.h"
+#include "coins/CoinsHelper.h"
+#include "engine/Fields.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "localisation/Frases.h"
+#include "localisation/Idioma.h"
+#include "progress/GamePrefs.h"
+#include "shell/PlayGames.h"
+#include "shell/Util.h"
+
+namespace letrario {
+namespace {
+
+void setText(Text* t, const std::string& s) {
+    if (t) t->setText(s);
+}
+
+}  // namespace
+
+void ThemeResults::declare(Fields& f) {
+    f.component("imageTema", imageTema);
+    f.component("textActual", textActual);
+    f.component("textBest", textBest);
+    f.component("textTotalScore", textTotalScore);
+    f.component("textComplet", textComplet);
+    f.component("textCoins", textCoins);
+    f.object("paquetCoin", paquetCoin);
+    f.object("textNouRecord", textNouRecord);
+    f.component("coinAward", coinAward);
+    f.integer("coinsToUp", coinsToUp);
+    f.component("medalBronze", medalBronze);
+    f.component("medalPlata", medalPlata);
+    f.component("medalOro", medalOro);
+    f.sprite("spriteBronze", spriteBronze);
+    f.sprite("spritePlata", spritePlata);
+    f.sprite("spriteOro", spriteOro);
+    f.sprite("spriteMedalLocked", spriteMedalLocked);
+    f.component("textMedalBronze", textMedalBronze);
+    f.component("textMedalPlata", textMedalPlata);
+    f.component("textMedalOro", textMedalOro);
+    f.action("openLeaderBoard", [this] { openLeaderBoard(); });
+    f.action("openAchivements", [this] { openAchivements(); });
+    f.action("sharePoints", [this] { sharePoints(); });
+}
+
+bool ThemeResults::isTemaOpen(const std::string& modeKey, int llindar, int nivell) {
+    return GamePrefs::getBestScore(modeKey, nivell - 1) >= llindar;
+}
+
+void ThemeResults::start() {
+    const std::string mode = modeKey();
+    setText(imageTema, etiquetaJugada());
+    const int score = puntuacio();
+
+    const int before = GamePrefs::getBestScoreSaved(mode);
+    GamePrefs::saveBestScore(mode, score);
+    if (textNouRecord) textNouRecord->setActive(score > before);
+
+    setText(textActual, Idioma::getText("coco_actual") + " " + std::to_string(score));
+    setText(textBest, Idioma::getText("coco_best") + " " + std::to_string(GamePrefs::getBestScoreSaved(mode)));
+    const int total = GamePrefs::getTotalPoints(mode);
+    setText(textTotalScore, Idioma::getText("total") + " " + std::to_string(total));
+
+    const int l = llindar();
+    report(total, isTemaOpen(mode, l, 5), isTemaOpen(mode, l, 10), isTemaOpen(mode, l, 15));
+    showMedal(medalBronze, textMedalBronze, 5, spriteBronze);
+    showMedal(medalPlata, textMedalPlata, 10, spritePlata);
+    showMedal(medalOro, textMedalOro, 15, spriteOro);
+
+    if (score > 1) {
+        finishCoins_ = CoinsHelper::getCoins() + coinsToUp;
+        setText(textCoins, "+" + std::to_string(coinsToUp));
+        // The award tops the wallet up to finishCoins itself when the screen goes before
+        // every coin has landed.
+        if (coinAward) coinAward->award(coinsToUp);
+        else CoinsHelper::upCoins(coinsToUp);
+    } else {
+        finishCoins_ = CoinsHelper::getCoins();
+        if (paquetCoin) paquetCoin->setActive(false);
+    }
+
+    setText(textComplet, Frases::getString(score, 3, true));
+}
+
+// Medal n is earned by mastering the level before it; its label names that level.
+void ThemeResults::showMedal(Image* medal, Text* label, int nivell, const std::string& sprite) {
+    const bool guanyada = isTemaOpen(modeKey(), llindar(), nivell);
+    if (medal) medal->setSprite(guanyada || spriteMedalLocked.empty() ? sprite : spriteMedalLocked);
+    if (label) {
+        const std::string etiqueta = etiquetaNivell(nivell - 1);
+        if (!etiqueta.empty()) label->setText(etiqueta);
+    }
+}
+
+void ThemeResults::openAchivements() { PlayGames::showArchivementsStatic(); }
+
+void ThemeResults::sharePoints() { Util::share(); }
+
+}  // namespace letrario
