@@ -35,6 +35,8 @@ void Text::declare(Fields& f) {
     f.boolean("richText", richText_);
     f.boolean("wrap", wrap_);
     f.number("lineSpacing", lineSpacing_);
+    f.boolean("bestFit", bestFit_);
+    f.integer("minSize", minSize_);
     f.actionText("setText", [this](const std::string& t) { setText(t); });
     linesValid_ = preferredValid_ = false;
 }
@@ -51,6 +53,7 @@ LETRARIO_TEXT_SETTER(setBold, bold_, bool)
 LETRARIO_TEXT_SETTER(setAlignment, alignment_, Align)
 LETRARIO_TEXT_SETTER(setRichText, richText_, bool)
 LETRARIO_TEXT_SETTER(setWrap, wrap_, bool)
+LETRARIO_TEXT_SETTER(setBestFit, bestFit_, bool)
 #undef LETRARIO_TEXT_SETTER
 
 std::string Text::displayedText() const { return richText_ ? RichText::plain(text_) : text_; }
@@ -61,7 +64,7 @@ const TextMeasurer* Text::measurer() const {
     return &context().textMeasurer();
 }
 
-void Text::layoutLines(float width, std::vector<Line>& out, float& widest) const {
+void Text::layoutLines(float width, int fontSize, std::vector<Line>& out, float& widest) const {
     out.clear();
     widest = 0;
     const TextMeasurer& m = *measurer();
@@ -75,7 +78,7 @@ void Text::layoutLines(float width, std::vector<Line>& out, float& widest) const
     out.emplace_back();
     auto lineOf = [&]() -> Line& { return out.back(); };
     auto addWord = [&](const std::string& word, const RichText::Run& run) {
-        const float size = run.size.value_or(static_cast<float>(fontSize_));
+        const float size = run.size.value_or(static_cast<float>(fontSize));
         const bool bold = bold_ || run.bold;
         const float w = m.textWidth(word, size, bold);
         Line* line = &lineOf();
@@ -125,7 +128,7 @@ void Text::layoutLines(float width, std::vector<Line>& out, float& widest) const
     for (auto& line : out) {
         float lineSize = 0;
         for (const auto& p : line.pieces) lineSize = std::max(lineSize, p.size);
-        if (lineSize == 0) lineSize = static_cast<float>(fontSize_);
+        if (lineSize == 0) lineSize = static_cast<float>(fontSize);
         line.height = m.lineHeight(lineSize) * lineSpacing_;
         line.top = top;
         // Trailing blanks do not count for alignment.
@@ -145,20 +148,39 @@ void Text::layoutLines(float width, std::vector<Line>& out, float& widest) const
 }
 
 const std::vector<Text::Line>& Text::lines() const {
-    const float width = gameObject().rect().size().x;
-    if (!linesValid_ || width != linesWidth_) {
-        layoutLines(width, lines_, linesWidest_);
+    const Vec2 box = gameObject().rect().size();
+    const float width = box.x;
+    if (!linesValid_ || width != linesWidth_ || (bestFit_ && box.y != linesBox_.y)) {
+        int size = fontSize_;
+        layoutLines(width, size, lines_, linesWidest_);
+        // Smaller steps until the text fits its box: no line wider, no more lines than it holds.
+        auto overflows = [&] {
+            float height = 0;
+            for (const auto& l : lines_) height += l.height;
+            return linesWidest_ > width + 0.5f || height > box.y + 0.5f;
+        };
+        while (bestFit_ && width > 0 && size > minSize_ && overflows()) {
+            size = std::max(minSize_, size - 2);
+            layoutLines(width, size, lines_, linesWidest_);
+        }
+        linesSize_ = size;
         linesWidth_ = width;
+        linesBox_ = box;
         linesValid_ = true;
     }
     return lines_;
+}
+
+int Text::drawnSize() const {
+    lines();
+    return linesSize_;
 }
 
 bool Text::preferredSize(Vec2& size) const {
     if (!preferredValid_) {
         std::vector<Line> unwrapped;
         float widest = 0;
-        layoutLines(0, unwrapped, widest);
+        layoutLines(0, fontSize_, unwrapped, widest);
         float height = 0;
         for (const auto& l : unwrapped) height += l.height;
         preferred_ = {widest, height};
@@ -203,10 +225,10 @@ void Text::draw(DrawList& out, const DrawState& state) const {
         const std::string shown = displayedText();
         const std::u32string all = utf8::decode(shown);
         const std::string before = utf8::encode(std::u32string_view(all).substr(0, std::min<size_t>(caret_, all.size())));
-        const float width = measurer()->textWidth(before, static_cast<float>(fontSize_), bold_);
+        const float width = measurer()->textWidth(before, static_cast<float>(linesSize_), bold_);
         const float lineWidth = laid.empty() ? 0 : laid.front().width;
         const float offsetX = col == 0 ? 0 : col == 1 ? (boxW - lineWidth) / 2 : boxW - lineWidth;
-        const float h = measurer()->lineHeight(static_cast<float>(fontSize_));
+        const float h = measurer()->lineHeight(static_cast<float>(linesSize_));
         const Vec2 topLeft = state.fit.toScreen(r.toWorld().apply({mn.x + offsetX + width, mx.y - offsetY}));
         DrawCommand& cmd = out.add(DrawCommand::Kind::Rect);
         cmd.rect = {topLeft.x, topLeft.y, std::max(1.0f, 2 * scale), h * scale};

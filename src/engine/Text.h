@@ -40,6 +40,12 @@ public:
     bool wrap() const { return wrap_; }
     void setWrap(bool wrap);
     float lineSpacing() const { return lineSpacing_; }
+    // With best fit on, a text too wide or too tall for its rectangle is drawn smaller, down to
+    // minSize, so that a long word of another language stays inside its box.
+    bool bestFit() const { return bestFit_; }
+    void setBestFit(bool on);
+    // The size the text is drawn at: its font size, or less when best fit shrinks it.
+    int drawnSize() const;
     // What the player reads: the text without its tags (or as is when rich text is off).
     std::string displayedText() const;
     // The caret drawn after this many characters (code points) of the text; -1 for none.
@@ -53,7 +59,7 @@ public:
     void declare(Fields& f) override;
 
 private:
-    void layoutLines(float width, std::vector<Line>& out, float& widest) const;
+    void layoutLines(float width, int size, std::vector<Line>& out, float& widest) const;
     const TextMeasurer* measurer() const;
 
     std::string text_;
@@ -64,11 +70,15 @@ private:
     bool wrap_ = true;
     float lineSpacing_ = 1;
     int caret_ = -1;
+    bool bestFit_ = false;
+    int minSize_ = 16;
 
     // Laid-out lines for the last width they were computed for.
     mutable std::vector<Line> lines_;
     mutable float linesWidth_ = -1;
     mutable float linesWidest_ = 0;
+    mutable int linesSize_ = 0;
+    mutable Vec2 linesBox_;
     mutable bool linesValid_ = false;
     mutable Vec2 preferred_;
     mutable bool preferredValid_ = false;

@@ -202,5 +202,51 @@ TEST_F(LayoutTest, TemplatesInALayoutGetTheirPreferredSizes) {
     EXPECT_EQ(driver.find("Canvas/Row/First")->tag(), "Char");
 }
 
+// A label with best fit keeps its size while it fits and shrinks, never below its floor, when a
+// longer word of another language would run out of its box.
+TEST_F(LayoutTest, BestFitShrinksOnlyWhatWouldNotFit) {
+    const struct {
+        const char* text;
+        bool bestFit;
+        Vec2 box;
+        bool shrinks;
+    } cases[] = {
+        {"Duel", true, {300, 60}, false},
+        {"Buchstabenpaare", false, {300, 60}, false},
+        {"Buchstabenpaare", true, {300, 60}, true},
+        {"two lines of text that wrap", true, {300, 60}, true},
+        {"two lines of text that wrap", true, {300, 200}, false},
+    };
+    GameObject* parent = panel("Parent");
+    for (const auto& c : cases) {
+        GameObject* o = panel(c.text, parent);
+        o->rect().sizeDelta = c.box;
+        auto* t = o->addComponent<Text>();
+        t->setFontSize(40);
+        t->setBold(true);
+        t->setBestFit(c.bestFit);
+        t->setText(c.text);
+        driver.advanceFrames(1);
+        EXPECT_EQ(t->drawnSize() < 40, c.shrinks) << c.text << " in " << c.box.x << "x" << c.box.y;
+        if (c.shrinks) {
+            float height = 0, widest = 0;
+            for (const auto& line : t->lines()) {
+                height += line.height;
+                widest = std::max(widest, line.width);
+            }
+            EXPECT_LE(widest, c.box.x + 0.5f) << c.text;
+            EXPECT_LE(height, c.box.y + 0.5f) << c.text;
+            EXPECT_GE(t->drawnSize(), 16) << c.text;
+        }
+    }
+    GameObject* tiny = panel("tiny", parent);
+    tiny->rect().sizeDelta = {20, 20};
+    auto* t = tiny->addComponent<Text>();
+    t->setBestFit(true);
+    t->setText("Buchstabenpaare");
+    driver.advanceFrames(1);
+    EXPECT_EQ(t->drawnSize(), 16) << "no smaller than its floor, even when it still does not fit";
+}
+
 }  // namespace
 }  // namespace letrario
