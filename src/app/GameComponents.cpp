@@ -6,6 +6,7 @@
 #include "modes/common/ModeComponents.h"
 #include "modes/duelo/DueloComponents.h"
 #include "modes/escalera/EscaleraComponents.h"
+#include "modes/letra/LetraComponents.h"
 #include "modes/rosco/RoscoComponents.h"
 #include "shell/ShellComponents.h"
 
@@ -20,6 +21,7 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerRoscoComponents(registry);
     registerDueloComponents(registry);
     registerEscaleraComponents(registry);
+    registerLetraComponents(registry);
 }
 
 }  // namespace letrario
