@@ -553,7 +553,12 @@ void World::draw(DrawList& out) const {
             for (const ScrollView* s : o.getComponents<ScrollView>()) s->drawScrollbar(out, state);
         }
     };
+    // Nothing is drawn outside the designed area: the bands beside it keep their colour even
+    // where an object lies off the screen's edge (a menu put away above it, a tile flying in).
+    DrawCommand& area = out.add(DrawCommand::Kind::PushClip);
+    area.rect = fit_.viewport;
     for (const auto& r : roots_) drawObject(*r, 1);
+    out.add(DrawCommand::Kind::PopClip);
 }
 
 }  // namespace letrario

@@ -7,6 +7,7 @@
 namespace letrario {
 
 class Button;
+class World;
 
 class BackButton : public Component {
 public:
@@ -15,6 +16,12 @@ public:
     Button* ButtonBack = nullptr;
 
     void back();
+    // What the back key does: it first closes an open dialog (the one drawn on top), then puts
+    // away an open menu, and only then goes back.
+    void backKey();
+    // Closes the topmost dialog of the screen (an object named "Dialog…" whose "Body" is
+    // showing); false when none is open.
+    static bool closeTopmostDialog(World& world);
     void declare(Fields& f) override;
 
 protected:

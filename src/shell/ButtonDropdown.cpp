@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/GameTime.h"
 #include "engine/Image.h"
+#include "engine/PointerHandler.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -16,6 +17,18 @@
 
 namespace letrario {
 namespace {
+
+// A press anywhere outside the open menu puts it away and goes no further.
+class MenuShade : public Component, public PointerHandler {
+public:
+    explicit MenuShade(ButtonDropdown& menu) : menu_(menu) {}
+    unsigned pointerEvents() const override { return Down | Click | Scroll; }
+    void onPointerClick(PointerEvent&) override { menu_.hideIfShown(); }
+
+private:
+    ButtonDropdown& menu_;
+};
+
 void showDialog(World& world, const char* name) {
     if (GameObject* dialog = world.find(name, true)) {
         if (GameObject* body = dialog->find("Body")) body->setActive(true);
@@ -58,6 +71,34 @@ void ButtonDropdown::awake() {
 
 void ButtonDropdown::onEnable() { context().time().setTimeScale(1); }
 
+void ButtonDropdown::showShade() {
+    if (!panelDropdown || !panelDropdown->parent()) return;
+    if (!shade_) {
+        GameObject* parent = panelDropdown->parent();
+        shade_ = world().createObject("MenuShade", parent);
+        RectTransform& r = shade_->rect();
+        r.anchorMin = {0, 0};
+        r.anchorMax = {1, 1};
+        r.sizeDelta = {0, 0};
+        shade_->addComponent<Image>()->setColor(Color(0, 0, 0, 0.35f));
+        shade_->addComponent<MenuShade>(*this);
+        // Just below the menu, over everything else.
+        shade_->setSiblingIndex(panelDropdown->siblingIndex());
+    }
+    shade_->setActive(isShown());
+}
+
+bool ButtonDropdown::hideIfShown() {
+    if (!isShown()) return false;
+    if (isMoviment) MovePanel();
+    else {
+        if (panelDropdown) panelDropdown->rect().anchoredPosition = upPos_;
+        isOpen_ = true;
+        showShade();
+    }
+    return true;
+}
+
 void ButtonDropdown::start() {
     isOpen_ = true;
     if (!panelDropdown) return;
@@ -76,6 +117,7 @@ void ButtonDropdown::MovePanel() {
         panelDropdown->rect().anchoredPosition = isOpen_ ? downPos_ : upPos_;
     }
     isOpen_ = !isOpen_;
+    showShade();
 }
 
 void ButtonDropdown::closeMenu() {

@@ -16,7 +16,11 @@ public:
 
     void MovePanel();
     void closeMenu();
+    // True while the next MovePanel() brings the menu into view (so: the menu is away).
     bool isOpen() const { return isOpen_; }
+    bool isShown() const { return !isOpen_; }
+    // Puts the menu away when it is in view; true when it was.
+    bool hideIfShown();
     void declare(Fields& f) override;
 
 protected:
@@ -27,7 +31,9 @@ protected:
 
 private:
     void item(const char* path, const char* tag, void (*action)(ButtonDropdown&));
+    void showShade();
     bool isOpen_ = true;
+    GameObject* shade_ = nullptr;  // catches a press outside the menu while it is in view
     bool move_ = false;
     Vec2 upPos_, downPos_, velocity_;
 };

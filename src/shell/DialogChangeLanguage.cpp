@@ -44,6 +44,8 @@ void DialogChangeLanguage::apply(const std::string& code) {
     Idioma::changeLanguageStatic(code);
     colourButtons();
     TextToSpeechQuira::inicializeSpeaker();
+    // The choice is made: the dialog has done its work.
+    gameObject().setActive(false);
 }
 
 void DialogChangeLanguage::colourButtons() {

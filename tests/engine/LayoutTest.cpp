@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "engine/Bitmap.h"
+#include "engine/Camera.h"
 #include "engine/ContentSizeFitter.h"
+#include "engine/EngineContext.h"
+#include "engine/Image.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/GridLayout.h"
 #include "engine/LayoutElement.h"
@@ -141,6 +145,27 @@ TEST_F(LayoutTest, WindowOfAnotherShapeKeepsTheReferenceWhole) {
         EXPECT_FLOAT_EQ(driver.world().screenFit().scale, c.scale);
         EXPECT_EQ(driver.world().screenFit().canvasSize(), c.canvas);
     }
+}
+
+TEST_F(LayoutTest, NothingIsDrawnInTheBandsBesideTheDesignedArea) {
+    // A tall window: the camera keeps the designed shape in its middle, bands above and below.
+    driver.setWindowSize({300, 1000});
+    GameObject* cam = panel("Main Camera");
+    cam->setTag("MainCamera");
+    auto* camera = cam->addComponent<Camera>();
+    camera->backgroundColor = Color(0, 0, 1, 1);
+    camera->setViewport(0, 0.25f, 1, 0.5f);
+    // A panel hanging over the top edge of the designed area, as a menu put away does.
+    GameObject* menu = panel("Menu");
+    menu->rect().anchorMin = menu->rect().anchorMax = {0.5f, 1};
+    menu->rect().sizeDelta = {600, 600};
+    menu->addComponent<Image>()->setColor(Color(1, 0, 0, 1));
+    driver.advanceFrames(1);
+    Bitmap picture;
+    ASSERT_TRUE(driver.context().captureScreen(picture));
+    EXPECT_EQ(picture.pixel(150, 260)[0], 0xff) << "inside the area, at its top edge: the menu";
+    EXPECT_EQ(picture.pixel(150, 240)[0], 0) << "in the band above: nothing";
+    EXPECT_EQ(picture.pixel(150, 100)[0], 0) << "high in the band: nothing";
 }
 
 TEST_F(LayoutTest, ScrollViewKeepsItsContentInBounds) {

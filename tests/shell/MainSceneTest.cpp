@@ -72,12 +72,20 @@ TEST_F(MainSceneTest, TheLanguageDialogSwitchesTextsEntriesAndColours) {
         const char* duel;
     } cases[] = {{"ButtonES", "es", true, "mode_duelo"}, {"ButtonFR", "fr", false, "mode_duelo"},
                  {"ButtonES", "es", true, "mode_duelo"}};
+    float firstRoscoY = -1;
     for (const auto& c : cases) {
+        if (!driver.isActive("Canvas/DialogChangeLanguage/Body")) ASSERT_TRUE(driver.click("Canvas/TopBar/ButtonFlag"));
         ASSERT_TRUE(driver.click(grid + c.button)) << c.button;
         driver.advanceFrames(1);
+        EXPECT_FALSE(driver.isActive("Canvas/DialogChangeLanguage/Body")) << "a pick closes the dialog";
         EXPECT_EQ(Idioma::getIdioma(), c.code);
         EXPECT_EQ(driver.isActive("Canvas/Modes/ButtonLetra"), c.spanishEntries) << c.code;
         EXPECT_EQ(driver.isActive("Canvas/Modes/ButtonEscalera"), c.spanishEntries) << c.code;
+        // The list closes up under the title: its first entry stays where it is in Spanish.
+        driver.advanceFrames(1);
+        const float roscoY = driver.find("Canvas/Modes/ButtonRosco")->rect().worldPosition().y;
+        if (firstRoscoY < 0) firstRoscoY = roscoY;
+        EXPECT_NEAR(roscoY, firstRoscoY, 0.5) << c.code;
         EXPECT_EQ(driver.text("Canvas/Modes/ButtonDuelo/Label"), Idioma::getText(c.duel)) << "texts follow at once";
         auto* dialog = driver.component<DialogChangeLanguage>("Canvas/DialogChangeLanguage/Body");
         for (const auto& entry : DialogChangeLanguage::kButtons) {
@@ -148,6 +156,68 @@ TEST_F(MainSceneTest, TheMenuSlidesOpenAndShut) {
     EXPECT_TRUE(menu->isOpen());
     ASSERT_TRUE(driver.click("Canvas/DialogAbout/Body/ImageBackground/ButtonOK"));
     EXPECT_FALSE(driver.isActive("Canvas/DialogAbout/Body"));
+}
+
+// The back key closes what lies on top before it leaves the main screen.
+TEST_F(MainSceneTest, TheBackKeyClosesADialogOrTheMenuBeforeItQuits) {
+    const struct {
+        const char* what;
+        const char* opener;  // clicked to open it
+        const char* shown;   // active while it is open
+    } cases[] = {
+        {"about", "Canvas/Dropdown/VerticalLayout/ButtonAbout", "Canvas/DialogAbout/Body"},
+        {"language, from the menu", "Canvas/Dropdown/VerticalLayout/ButtonLanguage", "Canvas/DialogChangeLanguage/Body"},
+        {"language, from the flag", "Canvas/TopBar/ButtonFlag", "Canvas/DialogChangeLanguage/Body"},
+    };
+    ASSERT_TRUE(driver.loadScene("MainScene"));
+    driver.advanceFrames(2);
+    auto* menu = driver.component<ButtonDropdown>("Canvas/Dropdown");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.opener).find("Dropdown") != std::string::npos) {
+            ASSERT_TRUE(driver.click("Canvas/TopBar/ButtonMenu"));
+            driver.advanceSeconds(1);
+        }
+        ASSERT_TRUE(driver.click(c.opener));
+        ASSERT_TRUE(driver.isActive(c.shown));
+        driver.pressKey(Key::Back);
+        EXPECT_FALSE(driver.isActive(c.shown));
+        EXPECT_FALSE(driver.context().quitRequested());
+        driver.advanceSeconds(1);
+    }
+    ASSERT_TRUE(driver.click("Canvas/TopBar/ButtonMenu"));
+    driver.advanceSeconds(1);
+    ASSERT_TRUE(menu->isShown());
+    driver.pressKey(Key::Back);
+    EXPECT_FALSE(menu->isShown());
+    EXPECT_FALSE(driver.context().quitRequested());
+    driver.pressKey(Key::Back);
+    EXPECT_TRUE(driver.context().quitRequested());
+}
+
+// A press outside the open menu only puts the menu away.
+TEST_F(MainSceneTest, AClickOutsideTheMenuClosesItAndGoesNoFurther) {
+    driver.settings().setString("IDIOMA", "en");
+    ASSERT_TRUE(driver.loadScene("MainScene"));
+    driver.advanceFrames(2);
+    auto* menu = driver.component<ButtonDropdown>("Canvas/Dropdown");
+    const std::string scene = driver.world().sceneName();
+    ASSERT_TRUE(driver.click("Canvas/TopBar/ButtonMenu"));
+    driver.advanceSeconds(1);
+    ASSERT_TRUE(menu->isShown());
+    EXPECT_FALSE(driver.click("Canvas/Modes/ButtonCocoLoco")) << "the shade takes the press";
+    driver.advanceSeconds(1);
+    EXPECT_FALSE(menu->isShown());
+    EXPECT_EQ(driver.world().sceneName(), scene);
+    ASSERT_TRUE(driver.click("Canvas/TopBar/ButtonMenu"));
+    driver.advanceSeconds(1);
+    EXPECT_FALSE(driver.click("Canvas/TopBar/ButtonFlag")) << "the top bar is covered too";
+    driver.advanceSeconds(1);
+    EXPECT_FALSE(menu->isShown());
+    ASSERT_FALSE(driver.isActive("Canvas/DialogChangeLanguage/Body"));
+    // Put away, the menu lets every press through again.
+    EXPECT_TRUE(driver.click("Canvas/TopBar/ButtonFlag"));
+    EXPECT_TRUE(driver.isActive("Canvas/DialogChangeLanguage/Body"));
 }
 
 }  // namespace
