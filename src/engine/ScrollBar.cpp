@@ -24,6 +24,8 @@ void ScrollBar::show(bool shown) {
 
 void ScrollBar::update() {
     if (!scrollView || !scrollView->content()) return;
+    // This bar stands in for the list's own thin one.
+    scrollView->showScrollbar = false;
     const float view = scrollView->viewport()->rect().size().y;
     const float content = scrollView->content()->rect().size().y;
     if (content <= view + 0.5f || content <= 0) {
