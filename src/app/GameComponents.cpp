@@ -3,6 +3,7 @@
 #include "coins/CoinsComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "localisation/LanguageComponents.h"
+#include "modes/cocoloco/CocoLocoComponents.h"
 #include "modes/common/ModeComponents.h"
 #include "modes/duelo/DueloComponents.h"
 #include "modes/escalera/EscaleraComponents.h"
@@ -22,6 +23,7 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerDueloComponents(registry);
     registerEscaleraComponents(registry);
     registerLetraComponents(registry);
+    registerCocoLocoComponents(registry);
 }
 
 }  // namespace letrario
