@@ -14,7 +14,6 @@
 #include "engine/LayoutElement.h"
 #include "engine/LinearLayout.h"
 #include "engine/RectMask.h"
-#include "engine/ScrollBar.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 
@@ -31,7 +30,6 @@ void ComponentRegistry::addEngineComponents() {
     add<Button>("Button");
     add<InputField>("InputField");
     add<ScrollView>("ScrollView");
-    add<ScrollBar>("ScrollBar");
     add<RectMask>("RectMask");
     add("VerticalLayout", typeid(LinearLayout), [] { return std::make_unique<LinearLayout>(true); });
     add("HorizontalLayout", typeid(LinearLayout), [] { return std::make_unique<LinearLayout>(false); });

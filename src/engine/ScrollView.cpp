@@ -33,6 +33,7 @@ void ScrollView::declare(Fields& f) {
     f.boolean("horizontal", horizontal);
     f.boolean("vertical", vertical);
     f.number("scrollSensitivity", scrollSensitivity);
+    f.boolean("arrowKeys", arrowKeys);
     f.boolean("showScrollbar", showScrollbar);
     f.color("scrollbarColor", scrollbarColor);
 }
@@ -148,7 +149,7 @@ void ScrollView::handleKeys() {
     const Input& in = context().input();
     const bool up = in.keyDown(Key::Up), down = in.keyDown(Key::Down);
     const bool home = in.keyDown(Key::Home), end = in.keyDown(Key::End);
-    if (!(up || down || home || end) || !canScroll() || !takesKeys()) return;
+    if (!arrowKeys || !(up || down || home || end) || !canScroll() || !takesKeys()) return;
     if (vertical) {
         if (home) setVerticalNormalizedPosition(1);
         if (end) setVerticalNormalizedPosition(0);

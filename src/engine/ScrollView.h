@@ -25,6 +25,9 @@ public:
     bool vertical = true;
     // Layout units per wheel step.
     float scrollSensitivity = 90;
+    // Off when the screen moves a focus through the list with the arrows itself (and keeps
+    // the focus in sight); the wheel and drags still scroll it.
+    bool arrowKeys = true;
     // The bar along the right (or bottom) edge, drawn only while the content overflows.
     bool showScrollbar = true;
     Color scrollbarColor{1, 1, 1, 0.45f};

@@ -51,14 +51,15 @@ void CanvasEscaleraTemes::start() {
     }
     if (totalText) totalText->setText(std::to_string(totalEncerts));
     focus_ = std::max(0, first);
-    // The buttons have their places once the frame's layout has run.
     scrollPending_ = true;
 }
 
 void CanvasEscaleraTemes::update() {
     if (buttons_.empty()) return;
     if (scrollPending_) {
+        // The buttons made at the start have no places until a layout pass has run.
         scrollPending_ = false;
+        world().layout();
         scrollToFocus();
     }
     const Input& in = context().input();
