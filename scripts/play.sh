@@ -3,5 +3,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup-debian.sh"
-bash "$root/scripts/build.sh"
+# Only the game: the tests and benchmarks would keep the window waiting for minutes.
+BUILD_TARGET=game bash "$root/scripts/build.sh"
 exec "${BUILD_DIR:-$root/build}/letrario" "$@"

@@ -51,6 +51,7 @@ struct Options {
     int height = 800;
     int exitAfterFrames = 0;  // benchmarks: leave after this many frames (0: play)
     std::filesystem::path screenshot;  // a picture of the last frame, written on leaving
+    bool debug = false;                // the game's own log messages on standard error
 };
 
 std::string parseOptions(const std::vector<std::string>& args, Options& options) {
@@ -81,6 +82,8 @@ std::string parseOptions(const std::vector<std::string>& args, Options& options)
         } else if (a == "--exit-after-frames") {
             if (!value(v) || std::atoi(v.c_str()) <= 0) return "--exit-after-frames needs a number of frames";
             options.exitAfterFrames = std::atoi(v.c_str());
+        } else if (a == "--debug") {
+            options.debug = true;
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return "--screenshot needs a file name";
             options.screenshot = v;
@@ -111,6 +114,8 @@ std::optional<Folders> findFolders() {
 }
 
 int run(const Options& options, std::ostream& err) {
+    Logs::debugAsked = options.debug;
+    Logs::isDebug = options.debug;
     auto folders = findFolders();
     if (!folders) {
         err << "letrario: cannot find the game's resources next to " << SdlBackend::basePath().string() << "\n";
@@ -186,7 +191,7 @@ CommandLineHelp commandLine() {
     help.program = "letrario";
     help.manSection = 6;
     help.summary = "a word-quiz game of letter wheels, duels, ladders and hangman";
-    help.usage = {"[--data-dir DIR] [--scene NAME] [--window WxH] [--exit-after-frames N] [--screenshot FILE]",
+    help.usage = {"[--data-dir DIR] [--scene NAME] [--window WxH] [--exit-after-frames N] [--screenshot FILE] [--debug]",
                   "--check-data [RESOURCES [GENERATED]] | --list-components | --manpage | --version | --help"};
     help.description =
         "Letrario is a word-quiz game. Its heart is the rosco: a ring of letter tiles, one clue per letter, whose "
@@ -202,6 +207,8 @@ CommandLineHelp commandLine() {
           {"--scene NAME", "Start on the screen NAME instead of MainScene."},
           {"--window WxH", "Open a window of W by H pixels (default 450x800)."},
           {"--exit-after-frames N", "Leave after N frames, for timing the start."},
+          {"--debug", "Write the game's own log messages (what each screen does) to standard error; without it only "
+                      "problems with the device or the saved files are written."},
           {"--screenshot FILE", "Draw without showing a window, then write the last frame to FILE as PNG and "
                                 "leave (after 60 frames unless --exit-after-frames says otherwise)."},
           {"--check-data [RESOURCES [GENERATED]]",

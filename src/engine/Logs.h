@@ -13,9 +13,11 @@ public:
     enum class Level { Info, Debug, Warn, Error, Device };
     using Sink = std::function<void(Level, std::string_view)>;
 
-    // Copied from the start-up screen's isDebugQuira; the game's own messages are
-    // written only while it is set. Device messages are always written.
-    static inline bool isDebug = true;
+    // Copied from the start-up screen's isDebugQuira (or set by --debug); the game's own
+    // messages are written only while it is set. Device messages are always written.
+    static inline bool isDebug = false;
+    // Set by --debug: the start-up screen's switch then cannot turn the messages off.
+    static inline bool debugAsked = false;
 
     static void info(std::string_view message);
     static void debug(std::string_view message);

@@ -9,7 +9,7 @@
 namespace letrario {
 
 void App::onCreate(bool isDebugQuira) {
-    Logs::isDebug = isDebugQuira;
+    Logs::isDebug = isDebugQuira || Logs::debugAsked;
     if (!Idioma::isSavedIdioma()) Idioma::saveIdioma();
 }
 

@@ -11,9 +11,11 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "localisation/Idioma.h"
 #include "localisation/TextScript.h"
 #include "shell/MotionHelpers.h"
 #include "shell/Util.h"
+#include "util/TextUtil.h"
 
 namespace letrario {
 namespace {
@@ -151,9 +153,12 @@ void DialogAbout::onEnable() {
     if (GameObject* logo = gameObject().find("ImageBackground/ImageAppLogo")) {
         if (auto* image = logo->getComponent<Image>()) image->setSprite("icon_app");
     }
+    // The logo already carries the name: below it what a player may want to know, the
+    // version, who made what and under which licence.
     setText("ImageBackground/TextAppName", app.productName);
-    setText("ImageBackground/TextVersion", app.version);
-    setText("ImageBackground/TextDeveloped", app.company);
+    setText("ImageBackground/TextVersion", TextUtil::replaceAll(Idioma::getText("about_version"), "{n}", app.version));
+    setText("ImageBackground/TextDeveloped", Idioma::getText("about_credits"));
+    setText("ImageBackground/TextLicences", Idioma::getText("about_licences"));
 }
 
 }  // namespace letrario

@@ -2,6 +2,7 @@
 
 #include "content/GameControlPrefs.h"
 #include "content/Voltamot.h"
+#include "engine/Logs.h"
 #include "localisation/Idioma.h"
 #include "support/TestSupport.h"
 
@@ -91,6 +92,21 @@ TEST(VoltamotTest, ParaulaUnicaNamesTheAlternativeAccepted) {
     EXPECT_EQ(q.getParaulaUnica("autonóvil"), "automóvil");  // one wrong letter names its alternative too
     Voltamot single = test::makeQuestion("perro");
     EXPECT_EQ(single.getParaulaUnica("perr"), "perro");
+}
+
+// Even a debug log is read by players: no judgement writes the answer.
+TEST(VoltamotTest, JudgingLogsNoAnswer) {
+    test::ScopedPrefs prefs;
+    const bool wasDebug = Logs::isDebug;
+    Logs::isDebug = true;
+    test::CapturedLogs logs;
+    Voltamot q = test::makeQuestion("serpiente#culebra");
+    q.esCorrect("sapo");
+    q.esCorrect("serpiente");
+    q.getParaulaUnica("culebra");
+    Logs::isDebug = wasDebug;
+    EXPECT_FALSE(logs.contains("serpiente"));
+    EXPECT_FALSE(logs.contains("culebra"));
 }
 
 TEST(VoltamotTest, EscaleraNeedsTheWholeWord) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Logs.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,6 +149,23 @@ TEST(AppTest, FirstStartStoresALanguageAndGrantsCoinsOnce) {
     EXPECT_EQ(CoinsHelper::getCoins(), 350);
     EXPECT_FALSE(App::isFirstTime());
     EXPECT_FALSE(App::isFirstCoins());
+}
+
+// The screen's switch turns the game's log on; --debug keeps it on whatever the screen says.
+TEST(AppTest, DebugLinesNeedTheScreenSwitchOrTheOption) {
+    test::ScopedPrefs prefs;
+    const bool wasDebug = Logs::isDebug, wasAsked = Logs::debugAsked;
+    const struct {
+        bool screen, asked, written;
+    } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}, {true, true, true}};
+    for (const auto& c : cases) {
+        Logs::isDebug = !c.written;
+        Logs::debugAsked = c.asked;
+        App::onCreate(c.screen);
+        EXPECT_EQ(Logs::isDebug, c.written) << "screen " << c.screen << ", asked " << c.asked;
+    }
+    Logs::isDebug = wasDebug;
+    Logs::debugAsked = wasAsked;
 }
 
 // The flag and the coins are committed together: a crash right after the start-up work,

@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/EngineContext.h"
 #include "engine/HeadlessDriver.h"
+#include "engine/Logs.h"
 #include "engine/World.h"
 #include "localisation/Idioma.h"
 #include "shell/ButtonDropdown.h"
@@ -32,6 +33,16 @@ TEST_F(MainSceneTest, FirstStartChoosesALanguageAndGrantsTheCoins) {
     EXPECT_TRUE(driver.settings().hasKey("IDIOMA"));
     EXPECT_EQ(driver.settings().getInt("game_coins"), 350);
     EXPECT_EQ(driver.text("Canvas/TopBar/Wallet/TextCoins"), "350");
+}
+
+// A player's start writes no debug lines: only --debug asks for them.
+TEST_F(MainSceneTest, TheShippedStartWritesNoDebugLines) {
+    const bool wasDebug = Logs::isDebug;
+    Logs::isDebug = true;
+    ASSERT_TRUE(driver.loadScene("MainScene"));
+    driver.advanceFrames(2);
+    EXPECT_FALSE(Logs::isDebug);
+    Logs::isDebug = wasDebug;
 }
 
 TEST_F(MainSceneTest, TheBackKeyQuitsFromTheMainScreen) {
@@ -152,6 +163,15 @@ TEST_F(MainSceneTest, TheMenuSlidesOpenAndShut) {
     driver.advanceSeconds(1);
     EXPECT_TRUE(driver.isActive("Canvas/DialogAbout/Body"));
     EXPECT_EQ(driver.text("Canvas/DialogAbout/Body/ImageBackground/TextAppName"), "Letrario");
+    // Under the name: the version, the credits and the licences, not the name again.
+    const std::string about = "Canvas/DialogAbout/Body/ImageBackground/";
+    EXPECT_EQ(driver.text(about + "TextVersion"), "Versión " + driver.context().app().version);
+    for (const char* line : {"TextDeveloped", "TextLicences"}) {
+        const std::string shown = driver.text(about + line);
+        EXPECT_GT(shown.size(), 40u) << line;
+        EXPECT_EQ(shown.find("about_"), std::string::npos) << line << " untranslated";
+    }
+    EXPECT_NE(driver.text(about + "TextLicences").find("GPL"), std::string::npos);
     EXPECT_FLOAT_EQ(driver.find("Canvas/Dropdown")->rect().anchoredPosition.y, hidden) << "an item closes the menu";
     EXPECT_TRUE(menu->isOpen());
     ASSERT_TRUE(driver.click("Canvas/DialogAbout/Body/ImageBackground/ButtonOK"));

@@ -1,6 +1,10 @@
 #include "engine/sdl/SdlBackend.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <stdexcept>
 
@@ -58,6 +62,31 @@ std::optional<Key> keyFor(SDL_Keycode code) {
     }
 }
 
+// Standard error sent to /dev/null while it lives (and put back after).
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ < 0 || null < 0 || ::dup2(null, STDERR_FILENO) < 0) restore();
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() { restore(); }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    int saved_ = -1;
+};
+
 }  // namespace
 
 SdlBackend::SdlBackend(const Options& options)
@@ -83,7 +112,14 @@ SdlBackend::SdlBackend(const Options& options)
         throw std::runtime_error("cannot read the font " + (fonts_folder_ / "DejaVuSans.ttf").string());
     }
 
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kMixRate, AUDIO_S16SYS, 2, 1024) == 0) {
+    bool opened = false;
+    {
+        // Without a sound card the audio library writes a dozen lines of its own to standard
+        // error; the one line below says all a player needs.
+        QuietStandardError quiet;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kMixRate, AUDIO_S16SYS, 2, 1024) == 0;
+    }
+    if (opened) {
         audioOpen_ = true;
         Mix_AllocateChannels(16);
         int frequency = kMixRate, channels = 2;
