@@ -234,7 +234,7 @@ void checkDueloLetters(const std::vector<SourceRow>& rows, const std::string& co
     if (!thin.empty()) warning(r, content, "Duelo letters with fewer than 25 questions:" + thin);
 }
 
-// Letra pairs and Escalera ladders are Spanish only; they are reported once their content exists.
+// Letra pairs and Escalera ladders are Spanish only.
 void checkLetraAndLadders(const std::vector<SourceRow>& rows, const std::string& content, Report& r) {
     if (content != "ES") return;
     std::set<std::string> keys;
@@ -255,23 +255,20 @@ void checkLetraAndLadders(const std::vector<SourceRow>& rows, const std::string&
                                 " pair × length cells have fewer than " + std::to_string(QuestionSources::kLetraGroup) +
                                 " different words: " + thin);
     }
-    int missingKeys = 0, totalKeys = 0;
-    std::string firstMissing;
+    // Every key of every ladder needs a drawable word, or that ladder cannot be finished.
     for (size_t p = 0; p < VariablesTemes::nivellsEscaleraES.size(); ++p) {
         const auto& ladder = VariablesTemes::nivellsEscaleraES[p];
+        std::string where = "Escalera: ladder " + std::to_string(p + 1);
         if (!LadderSearch::isChain(ladder)) {
-            r.push_back({ContentIssue::Severity::Error, content, 0,
-                         "Escalera: ladder " + std::to_string(p + 1) + " does not add one letter a step from 4 to 9"});
+            r.push_back({ContentIssue::Severity::Error, content, 0, where + " does not add one letter a step from 4 to 9"});
         }
+        std::string missing;
         for (const auto& key : ladder) {
-            ++totalKeys;
-            if (keys.count(key)) continue;
-            if (missingKeys++ == 0) firstMissing = key + " (ladder " + std::to_string(p + 1) + ")";
+            if (!keys.count(key)) missing += " " + key;
         }
-    }
-    if (missingKeys > 0) {
-        warning(r, content, "Escalera: " + std::to_string(missingKeys) + " of " + std::to_string(totalKeys) +
-                                " ladder keys have no word, the first " + firstMissing);
+        if (!missing.empty()) {
+            r.push_back({ContentIssue::Severity::Error, content, 0, where + " has no word for the keys" + missing});
+        }
     }
 }
 

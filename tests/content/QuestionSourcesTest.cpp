@@ -106,7 +106,11 @@ TEST(QuestionSourcesTest, GoodRowsPassAndMissingCellsAreWarnings) {
                                         {1, "Ñ", 1, 3, "araña", "Tiene ocho patas y teje."},
                                         {1, "A", 2, 1, "Ávila", "Ciudad amurallada de Castilla."}});
     auto issues = QuestionSources::check(rows, "ES");
-    for (const auto& issue : issues) EXPECT_EQ(issue.severity, ContentIssue::Severity::Warning) << issue.text();
+    // Three rows cannot hold the ladders' words: those gaps are errors of the set, not of a row.
+    for (const auto& issue : issues) {
+        if (issue.message.starts_with("Escalera: ladder ")) continue;
+        EXPECT_EQ(issue.severity, ContentIssue::Severity::Warning) << issue.text();
+    }
     bool missing = false;
     for (const auto& issue : issues) missing |= issue.message.find("theme 1 rosco 1: missing A B") != std::string::npos;
     EXPECT_TRUE(missing);
@@ -124,6 +128,30 @@ TEST(QuestionSourcesTest, ShortAlternativesAreNamedAtTheirRow) {
         named.push_back("line " + std::to_string(issue.line) + ": " + issue.message.substr(0, issue.message.find(" (")));
     }
     EXPECT_EQ(named, (std::vector<std::string>{"line 2: short alternative 'TV'", "line 3: short alternative 'oso'"}));
+}
+
+// A ladder is finished only when every one of its keys has a drawable word.
+TEST(QuestionSourcesTest, ALadderKeyWithoutAWordIsAnError) {
+    auto textOf = [](const std::vector<SourceRow>& rows, int ladder) {
+        std::string prefix = "Escalera: ladder " + std::to_string(ladder) + " ";
+        for (const auto& issue : QuestionSources::check(rows, "ES")) {
+            if (issue.message.starts_with(prefix)) {
+                EXPECT_EQ(issue.severity, ContentIssue::Severity::Error);
+                return issue.message;
+            }
+        }
+        return std::string();
+    };
+    std::vector<SourceRow> rows;
+    const char* words[] = {"pata", "plata", "paleta", "planeta", "plantear", "parentela"};
+    for (const char* w : words) rows.push_back(test::sourceRows("ES", {{7, "P", 0, 0, w, "Pista."}})[0]);
+    EXPECT_EQ(textOf(rows, 1), "");
+    EXPECT_NE(textOf(rows, 2), "");
+    rows.erase(rows.begin() + 3);  // planeta
+    EXPECT_EQ(textOf(rows, 1), "Escalera: ladder 1 has no word for the keys aaelnpt");
+    // A withdrawn row is never drawn, so it does not fill its key.
+    rows.push_back(test::sourceRows("ES", {{9, "P", 0, -1, "planeta", "Pista."}})[0]);
+    EXPECT_EQ(textOf(rows, 1), "Escalera: ladder 1 has no word for the keys aaelnpt");
 }
 
 // A Letra group never gives one word twice, so a word in two themes is one word, and withdrawn rows are none.
