@@ -12,10 +12,13 @@
 #include "engine/AppInfo.h"
 #include "engine/Engine.h"
 #include "engine/Logs.h"
+#include "engine/ProfileLock.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlUrlOpener.h"
+#include "localisation/Idioma.h"
+#include "shell/Util.h"
 #include "util/CommandLineHelp.h"
 
 #include <chrono>
@@ -122,7 +125,13 @@ int run(const Options& options, std::ostream& err) {
         return 1;
     }
     const std::filesystem::path data = options.dataDir.empty() ? AppInfo::defaultDataFolder() : options.dataDir;
-    auto settings = SettingsStore::open(data / "settings.db");
+    // One copy of the game per profile: a second copy on the same folder plays without saving,
+    // so that neither overwrites what the other earns.
+    ProfileLock lock(data);
+    auto settings = lock.held() ? SettingsStore::open(data / "settings.db") : SettingsStore::openReadOnly(data / "settings.db");
+    if (!lock.held()) {
+        Logs::device("another copy of the game is using " + data.string() + "; this one plays without saving");
+    }
     std::unique_ptr<SdlBackend> backend;
     try {
         SdlBackend::Options window;
@@ -146,9 +155,15 @@ int run(const Options& options, std::ostream& err) {
     Engine engine(*backend, *settings, opener, registry, app);
     GameShell shell(engine, *backend);
     if (!engine.world().loadSceneNow(options.scene)) {
-        err << "letrario: there is no screen called '" << options.scene << "'\n";
+        std::error_code ec;
+        if (std::filesystem::exists(engine.context().assets().scenePath(options.scene), ec)) {
+            err << "letrario: the screen '" << options.scene << "' cannot be loaded (its file's errors are above)\n";
+        } else {
+            err << "letrario: there is no screen called '" << options.scene << "'\n";
+        }
         return 1;
     }
+    if (!lock.held()) Util::toast(Idioma::getText("profile_in_use"), 6.0);
     // Frames follow the real clock; while the window is hidden or has lost the focus the game
     // gets no time, so nothing runs on while the player cannot see it. A frame that changes
     // nothing on screen is not drawn, and the loop then sleeps until an event or a short tick.

@@ -24,6 +24,7 @@ GameShell::GameShell(Engine& engine, SdlBackend& backend)
     Util::openUrl = [this](const std::string& url) { return engine_.context().urlOpener().open(url); };
     Util::setClipboard = [this](const std::string& text) { return backend_.setClipboard(text); };
     Util::toast = [this](const std::string& text, double seconds) { Util::showToast(engine_.world(), text, seconds); };
+    DataBaseAccess::onInstallFailed = [] { Util::toast(Idioma::getText("questions_not_installed"), 4.0); };
     speech_->setAudioAvailable(backend.hasAudio());
     backend.attachStream(&speech_->stream());
     TextToSpeechQuira::useService(speech_.get());
@@ -38,6 +39,7 @@ GameShell::~GameShell() {
     Util::openUrl = nullptr;
     Util::setClipboard = nullptr;
     Util::toast = nullptr;
+    DataBaseAccess::onInstallFailed = nullptr;
     DataBaseAccess::closeConnection();
 }
 

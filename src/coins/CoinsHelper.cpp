@@ -2,6 +2,8 @@
 
 #include "engine/Prefs.h"
 
+#include <algorithm>
+
 namespace letrario {
 namespace {
 CoinsHelper::Display& display() {
@@ -10,20 +12,23 @@ CoinsHelper::Display& display() {
 }
 }  // namespace
 
-int CoinsHelper::getCoins() { return Prefs::getInt(gameCoins, 0); }
+// A stored balance outside what the wallet can hold (a damaged or edited store) reads as the
+// nearest end of its range.
+int CoinsHelper::getCoins() { return std::clamp(Prefs::getInt(gameCoins, 0), -kMaxCoins, kMaxCoins); }
 
 std::string CoinsHelper::getCoinsString() { return std::to_string(getCoins()); }
 
-void CoinsHelper::saveCoins(int coins) { Prefs::setInt(gameCoins, coins); }
+void CoinsHelper::saveCoins(int coins) { Prefs::setInt(gameCoins, std::clamp(coins, -kMaxCoins, kMaxCoins)); }
 
+// Sums saturate at the ends of the wallet's range instead of wrapping round.
 void CoinsHelper::upCoins(int coins) {
     if (coins <= 0) return;
-    saveCoins(getCoins() + coins);
+    saveCoins(static_cast<int>(std::min<long long>(static_cast<long long>(getCoins()) + coins, kMaxCoins)));
     updateCoins();
 }
 
 void CoinsHelper::downCoins(int coins) {
-    saveCoins(getCoins() - coins);
+    saveCoins(static_cast<int>(std::max<long long>(static_cast<long long>(getCoins()) - coins, -kMaxCoins)));
     updateCoins();
 }
 

@@ -8,6 +8,9 @@ namespace letrario {
 class CoinsHelper {
 public:
     static constexpr const char* gameCoins = "game_coins";
+    // The most the wallet holds either way (nine digits fit its display); a spend is checked
+    // by its caller, so a balance may go below zero.
+    static constexpr int kMaxCoins = 999999999;
 
     static int getCoins();
     static std::string getCoinsString();

@@ -6,6 +6,9 @@
 #include "content/QuestionArchive.h"
 #include "engine/Logs.h"
 #include "engine/Prefs.h"
+#include "engine/World.h"
+
+#include <ctime>
 #include "settings/PrefKeys.h"
 
 namespace letrario {
@@ -15,6 +18,16 @@ std::filesystem::path persistentFolder = ".";
 std::filesystem::path packagedFolder = ".";
 sqlite3* connection = nullptr;
 std::filesystem::path connectionPath;
+// The content whose install failed, and on which screen: it is tried again on the next one.
+std::string failedContent;
+int failedScreen = -1;
+
+// The screen being shown; -1 without one (tools, tests of the store alone), where every draw
+// may try again.
+int currentScreen() {
+    const World* world = World::current();
+    return world ? world->sceneLoads() : -1;
+}
 
 const char* const kContents[] = {"ES", "FR", "EN"};
 
@@ -22,6 +35,7 @@ const char* const kContents[] = {"ES", "FR", "EN"};
 
 void DataBaseAccess::setFolders(const std::filesystem::path& persistentData, const std::filesystem::path& packagedAssets) {
     closeConnection();
+    failedContent.clear();
     persistentFolder = persistentData;
     packagedFolder = packagedAssets;
 }
@@ -61,20 +75,42 @@ void DataBaseAccess::releaseReset() {
     saveDeleteDBB(true);
 }
 
+// Usable means what the draws need: a file holding the question table with every column they
+// read, and at least one question in it.
 bool DataBaseAccess::isUsable(const std::filesystem::path& database) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(database, ec)) return false;
     sqlite3* db = nullptr;
     bool ok = sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
     sqlite3_stmt* st = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, "SELECT count(*) FROM Voltamot", -1, &st, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_prepare_v2(db,
+                                  "SELECT tema, lletra, nivell, nivellt, nivellkids, paraula, \"desc\", pordre, mida "
+                                  "FROM Voltamot LIMIT 1",
+                                  -1, &st, nullptr) == SQLITE_OK;
     ok = ok && sqlite3_step(st) == SQLITE_ROW;
     sqlite3_finalize(st);
     sqlite3_close(db);
     return ok;
 }
 
+// A damaged database file is ours to replace; anything else under that name (a folder, say)
+// is moved aside rather than deleted.
+void DataBaseAccess::setAside(const std::filesystem::path& database) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(database, ec) || std::filesystem::is_symlink(database, ec)) {
+        std::filesystem::remove(database, ec);
+        if (!ec) return;
+    }
+    if (!std::filesystem::exists(database, ec)) return;
+    const auto aside = database.string() + ".damaged-" + std::to_string(std::time(nullptr));
+    std::filesystem::rename(database, aside, ec);
+    if (ec) Logs::device("cannot move " + database.string() + " aside: " + ec.message());
+    else Logs::device("moved " + database.string() + " aside as " + aside);
+}
+
 // Extracts the packaged archive through a temporary file, so an install cut short never
 // leaves a file that a later run takes for an installed database.
-bool DataBaseAccess::install(const std::string& content) {
+bool DataBaseAccess::install(const std::string& content, std::string& why) {
     Logs::device("Database not in Persistent path");
     std::filesystem::path target = installPath(content);
     std::error_code ec;
@@ -82,11 +118,25 @@ bool DataBaseAccess::install(const std::string& content) {
     try {
         QuestionArchive::extractMember(archivePath(content), content + ".rar", target);
     } catch (const std::exception& e) {
-        Logs::device(std::string("question database not installed: ") + e.what());
+        why = e.what();
+        return false;
+    }
+    if (!isUsable(target)) {
+        why = "the packaged " + content + ".rar holds no usable questions";
+        setAside(target);
         return false;
     }
     Logs::device("Database written");
     return true;
+}
+
+sqlite3* DataBaseAccess::installFailed(const std::string& content, const std::string& why) {
+    failedContent = content;
+    failedScreen = currentScreen();
+    Logs::device("question database not installed: " + why + "; this screen has no " + content +
+                 " questions, the next screen tries again");
+    if (onInstallFailed) onInstallFailed();
+    return nullptr;
 }
 
 sqlite3* DataBaseAccess::getConnection() {
@@ -96,19 +146,23 @@ sqlite3* DataBaseAccess::getConnection() {
     std::error_code ec;
     if (connection && connectionPath == path && std::filesystem::exists(path, ec)) return connection;
     closeConnection();
-    // A damaged installed file is removed and installed again, once.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!std::filesystem::exists(path, ec) && !install(content)) return nullptr;
-        if (isUsable(path)) break;
-        Logs::device("the question database " + path.string() + " is damaged (not a database, or no questions); " +
-                     (attempt == 0 ? "installing it again" : "giving up"));
-        std::filesystem::remove(path, ec);
-        if (attempt == 1) return nullptr;
+    // One attempt per screen: the other draws of a screen whose install failed give up at once.
+    if (failedContent == content && failedScreen >= 0 && failedScreen == currentScreen()) return nullptr;
+    if (!isUsable(path)) {
+        if (std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec)) {
+            Logs::device("the question database " + path.string() +
+                         " is damaged or of another layout (no question table, columns or rows); installing it again");
+            setAside(path);
+        }
+        std::string why;
+        if (!install(content, why)) return installFailed(content, why);
     }
-    if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        Logs::device("cannot open the question database " + path.string() + ": " + sqlite3_errmsg(connection));
+    failedContent.clear();
+    // The questions are only read: a read-only connection cannot change the installed file.
+    if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const std::string why = std::string("cannot open it: ") + sqlite3_errmsg(connection);
         closeConnection();
-        return nullptr;
+        return installFailed(content, why);
     }
     connectionPath = path;
     return connection;

@@ -1,5 +1,7 @@
 #include "engine/DataNode.h"
 
+#include <cmath>
+
 #include <iterator>
 #include <nlohmann/json.hpp>
 
@@ -65,16 +67,19 @@ public:
         return add(std::move(n));
     }
     bool number_integer(number_integer_t v) override {
+        if (!inRange(static_cast<double>(v))) return false;
         DataNode n = make(DataNode::Kind::Integer);
         n.integer_ = v;
         return add(std::move(n));
     }
     bool number_unsigned(number_unsigned_t v) override {
+        if (!inRange(static_cast<double>(v))) return false;
         DataNode n = make(DataNode::Kind::Integer);
         n.integer_ = static_cast<std::int64_t>(v);
         return add(std::move(n));
     }
     bool number_float(number_float_t v, const string_t&) override {
+        if (!inRange(v)) return false;
         DataNode n = make(DataNode::Kind::Number);
         n.number_ = v;
         return add(std::move(n));
@@ -86,6 +91,7 @@ public:
     }
     bool binary(binary_t&) override { return value(DataNode::Kind::Null); }
     bool start_object(std::size_t) override {
+        if (!roomForOneMore()) return false;
         stack_.push_back(make(DataNode::Kind::Object));
         keys_.emplace_back();
         return true;
@@ -103,6 +109,7 @@ public:
     }
     bool end_object() override { return close(); }
     bool start_array(std::size_t) override {
+        if (!roomForOneMore()) return false;
         stack_.push_back(make(DataNode::Kind::List));
         keys_.emplace_back();
         return true;
@@ -125,6 +132,22 @@ public:
     std::string error;
 
 private:
+    // Screens nest a few levels; a file nested far deeper is a mistake (or an attack on the
+    // stack of whatever walks the tree), and so is a number no position, size or setting
+    // can take (a float cannot even hold 1e308).
+    bool roomForOneMore() {
+        if (stack_.size() < DataNode::kMaxDepth) return true;
+        error = "line " + std::to_string(lines_.tokenLine) + ": nested deeper than " +
+                std::to_string(DataNode::kMaxDepth) + " levels";
+        return false;
+    }
+    bool inRange(double v) {
+        if (std::isfinite(v) && std::fabs(v) <= DataNode::kMaxMagnitude) return true;
+        error = "line " + std::to_string(lines_.tokenLine) + ": the number is out of range (at most " +
+                std::to_string(static_cast<long long>(DataNode::kMaxMagnitude)) + " either way)";
+        return false;
+    }
+
     DataNode make(DataNode::Kind kind) const {
         DataNode n;
         n.kind_ = kind;

@@ -13,10 +13,15 @@ namespace letrario {
 class DataNode {
 public:
     enum class Kind { Null, Bool, Integer, Number, Text, List, Object };
+    // What a data file may hold: lists and objects nested at most this deep, numbers at most
+    // this large either way (anything larger is refused with its line).
+    static constexpr std::size_t kMaxDepth = 64;
+    static constexpr double kMaxMagnitude = 2147483647.0;
 
     struct Member;
 
-    // Parses a whole JSON text. On a syntax error (or a key given twice in one object)
+    // Parses a whole JSON text. On a syntax error (a key given twice in one object, nesting or
+    // a number beyond the limits above)
     // answers nothing and fills `error` with "line N: what went wrong".
     static std::optional<DataNode> parse(std::string_view text, std::string& error);
 

@@ -1,5 +1,6 @@
 #include "engine/SettingsStore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -41,6 +42,14 @@ std::optional<double> parseReal(std::string_view text) {
     while (end && (*end == ' ' || *end == '\t')) ++end;
     if (s.empty() || end == s.c_str() || *end != '\0' || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+// A real number as the nearest 64-bit integer, out-of-range values at the ends of the range
+// (a plain conversion of 1e30 is undefined and came out as any number).
+std::int64_t roundToInt64(double d) {
+    if (std::isnan(d)) return 0;
+    constexpr double kLimit = 9.2e18;  // inside the int64 range, beyond any value the game keeps
+    return std::llround(std::clamp(d, -kLimit, kLimit));
 }
 
 int clampToInt(std::int64_t v) {
@@ -100,6 +109,16 @@ const char* SettingsStore::kindName(Kind kind) {
 
 std::unique_ptr<SettingsStore> SettingsStore::inMemory() { return std::unique_ptr<SettingsStore>(new SettingsStore()); }
 
+std::unique_ptr<SettingsStore> SettingsStore::openReadOnly(const std::filesystem::path& file) {
+    std::unique_ptr<SettingsStore> store(new SettingsStore());
+    store->file_ = file;
+    store->readOnly_ = true;
+    if (!store->openFile(file)) {
+        Logs::device("settings: cannot read " + file.string() + "; this run starts from a fresh profile in memory");
+    }
+    return store;
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::filesystem::path& file) {
     std::unique_ptr<SettingsStore> store(new SettingsStore());
     store->file_ = file;
@@ -123,7 +142,8 @@ void SettingsStore::closeDb() {
 
 bool SettingsStore::openFile(const std::filesystem::path& file) {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        const int flags = readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
             Logs::device(std::string("settings: cannot open ") + file.string() + ": " +
                          (db_ ? sqlite3_errmsg(db_) : "out of memory"));
             closeDb();
@@ -131,7 +151,7 @@ bool SettingsStore::openFile(const std::filesystem::path& file) {
         }
         sqlite3_busy_timeout(db_, 2000);
         int err = SQLITE_OK;
-        if (loadAll(err)) {
+        if ((readOnly_ || adoptLayout(err)) && loadAll(err)) {
             exec(db_, "PRAGMA synchronous=FULL");
             return true;
         }
@@ -139,13 +159,65 @@ bool SettingsStore::openFile(const std::filesystem::path& file) {
         closeDb();
         values_.clear();
         bool damaged = err == SQLITE_NOTADB || err == SQLITE_CORRUPT || err == SQLITE_ERROR || err == SQLITE_FORMAT;
-        if (!damaged || attempt == 1) {
+        if (!damaged || attempt == 1 || readOnly_) {
             Logs::device("settings: cannot read " + file.string() + ": " + why);
             return false;
         }
         moveAside(file);
     }
     return false;
+}
+
+// The file holds the store's own table afterwards: made when missing; when the table has
+// another layout (another version's, another program's, a column more or less) its values are
+// copied into a new table of the store's layout and the old table is kept in the file under
+// another name, so that nothing in it is lost.
+bool SettingsStore::adoptLayout(int& sqliteError) {
+    std::map<std::string, bool> columns;  // name -> declared NOT NULL
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA table_info(settings)", -1, &st, nullptr) != SQLITE_OK) {
+        sqliteError = sqlite3_errcode(db_);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        if (name) columns[name] = sqlite3_column_int(st, 3) != 0;
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        sqliteError = sqlite3_errcode(db_);
+        return false;
+    }
+    const std::string version = "PRAGMA user_version = " + std::to_string(kLayoutVersion);
+    if (columns.empty()) {
+        if (exec(db_, kCreateTable) && exec(db_, version.c_str())) return true;
+        sqliteError = sqlite3_errcode(db_);
+        return false;
+    }
+    const bool ours = columns.size() == 3 && columns.count("key") && columns.count("kind") && columns.count("value");
+    if (ours) {
+        exec(db_, version.c_str());  // marks a store written before the layout had a number
+        return true;
+    }
+    std::string kept = "settings_kept_" + timestamp();
+    std::replace(kept.begin(), kept.end(), '-', '_');
+    const std::string kind = columns.count("kind") ? "kind"
+                             : "CASE typeof(value) WHEN 'integer' THEN 'int' WHEN 'real' THEN 'float' ELSE 'text' END";
+    std::string sql = "BEGIN IMMEDIATE; ALTER TABLE settings RENAME TO \"" + kept + "\"; " + kCreateTable + "; ";
+    if (columns.count("key") && columns.count("value")) {
+        sql += "INSERT OR REPLACE INTO settings(key, kind, value) SELECT key, " + kind + ", value FROM \"" + kept +
+               "\" WHERE key IS NOT NULL AND value IS NOT NULL; ";
+    }
+    sql += version + "; COMMIT;";
+    if (!exec(db_, sql.c_str())) {
+        sqliteError = sqlite3_errcode(db_);
+        exec(db_, "ROLLBACK");
+        return false;
+    }
+    Logs::device("settings: " + file_.string() + " had a settings table of another layout; its values were read into "
+                 "the game's own and the old table is kept in the file as " + kept);
+    return true;
 }
 
 // Reads every row into memory. Rows whose value cannot be read as their kind are
@@ -179,9 +251,9 @@ bool SettingsStore::loadAll(int& sqliteError) {
         switch (*kind) {
             case Kind::Int:
                 if (storage == SQLITE_INTEGER) value = static_cast<std::int64_t>(sqlite3_column_int64(st, 2));
-                else if (storage == SQLITE_FLOAT) value = static_cast<std::int64_t>(std::llround(sqlite3_column_double(st, 2)));
+                else if (storage == SQLITE_FLOAT) value = roundToInt64(sqlite3_column_double(st, 2));
                 else if (auto v = parseInteger(asText)) value = *v;
-                else if (auto r = parseReal(asText)) value = static_cast<std::int64_t>(std::llround(*r));
+                else if (auto r = parseReal(asText)) value = roundToInt64(*r);
                 break;
             case Kind::Float:
                 if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) value = sqlite3_column_double(st, 2);
@@ -210,7 +282,7 @@ int SettingsStore::getInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (auto* i = std::get_if<std::int64_t>(&it->second.value)) return clampToInt(*i);
-    if (auto* d = std::get_if<double>(&it->second.value)) return clampToInt(static_cast<std::int64_t>(*d));
+    if (auto* d = std::get_if<double>(&it->second.value)) return clampToInt(roundToInt64(std::trunc(*d)));
     return defaultValue;
 }
 
@@ -253,6 +325,10 @@ void SettingsStore::deleteKey(const std::string& key) {
 
 bool SettingsStore::commit() {
     if (pending_.empty()) return true;
+    if (readOnly_) {
+        pending_.clear();  // values stay in memory; this copy never writes the file
+        return true;
+    }
     if (!db_) return false;
     bool ok = exec(db_, "BEGIN IMMEDIATE");
     sqlite3_stmt* put = nullptr;

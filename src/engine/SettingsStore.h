@@ -26,8 +26,15 @@ public:
     // Opens (or creates) the store file. A file that is not a usable store is
     // moved aside with a timestamped name and a fresh store starts; a file that
     // cannot be opened at all gives a store that lives in memory only.
+    // A table of another layout (another version's, another program's) is converted: its
+    // values are read into the store's own table and the old table stays in the file under
+    // another name. The layout is marked with PRAGMA user_version.
     static std::unique_ptr<SettingsStore> open(const std::filesystem::path& file);
+    // Reads the store file and never writes it: changes live in memory for the run (a second
+    // copy of the game on a profile that another copy is using).
+    static std::unique_ptr<SettingsStore> openReadOnly(const std::filesystem::path& file);
     static std::unique_ptr<SettingsStore> inMemory();
+    static constexpr int kLayoutVersion = 1;
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -49,7 +56,7 @@ public:
     bool commit();
     bool hasPendingChanges() const { return !pending_.empty(); }
     // True while changes reach the file; false for a memory-only store or after a failed commit.
-    bool isPersistent() const { return db_ != nullptr && !lastCommitFailed_; }
+    bool isPersistent() const { return db_ != nullptr && !lastCommitFailed_ && !readOnly_; }
     const std::filesystem::path& file() const { return file_; }
 
     static const char* kindName(Kind kind);
@@ -62,6 +69,7 @@ private:
     SettingsStore() = default;
     bool openFile(const std::filesystem::path& file);
     bool loadAll(int& sqliteError);
+    bool adoptLayout(int& sqliteError);
     void set(const std::string& key, Entry entry);
     void closeDb();
 
@@ -70,6 +78,7 @@ private:
     std::map<std::string, Entry> values_;
     std::map<std::string, std::optional<Entry>> pending_;
     bool lastCommitFailed_ = false;
+    bool readOnly_ = false;
 };
 
 }  // namespace letrario

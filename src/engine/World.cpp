@@ -64,6 +64,7 @@ bool World::loadSceneNow(const std::string& name) {
     pendingComponentRemovals_.clear();
     pendingStarts_.clear();
     sceneName_ = name;
+    ++sceneLoads_;
     for (auto& o : result.objects) {
         roots_.push_back(std::move(o));
         attach(*roots_.back());

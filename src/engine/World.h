@@ -45,6 +45,8 @@ public:
     // Replaces the scene now (between frames: start-up, tests). False when it cannot be read.
     bool loadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
+    // How many scenes this world has loaded: a new number for each screen shown.
+    int sceneLoads() const { return sceneLoads_; }
 
     // --- objects
     GameObject* createObject(std::string name, GameObject* parent = nullptr);
@@ -131,6 +133,7 @@ private:
     SceneLoader loader_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::string sceneName_;
+    int sceneLoads_ = 0;
     std::optional<std::string> pendingScene_;
     std::vector<Weak<GameObject>> pendingObjectRemovals_;
     std::vector<Weak<Component>> pendingComponentRemovals_;

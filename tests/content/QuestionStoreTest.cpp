@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
+#include <sqlite3.h>
 
 #include "content/DataBaseAccess.h"
 #include "content/QuerysBDD.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/HeadlessDriver.h"
 #include "localisation/Idioma.h"
 #include "progress/GamePref.h"
 #include "settings/PrefKeys.h"
@@ -202,6 +206,86 @@ TEST_F(QuestionStoreTest, ADamagedInstalledDatabaseIsInstalledAgain) {
         EXPECT_TRUE(QuerysBDD::GetQuestionDuelo(1).has_value()) << "'" << damage << "'";
         EXPECT_TRUE(logs.contains("is damaged"));
     }
+}
+
+void writeDatabase(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// What an older release, a cut-short copy or another program may have left under the name of
+// the installed database: the game puts its own copy back.
+TEST_F(QuestionStoreTest, AnInstalledDatabaseTheDrawsCannotUseIsReplaced) {
+    prefs.store().setInt(PrefKeys::deleteDBB, 1);
+    const auto installed = dir / "data" / "ES.rar";
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"an older layout", [&] { writeDatabase(installed, "CREATE TABLE Voltamot(tema, lletra, paraula); "
+                                                         "INSERT INTO Voltamot VALUES(1, 1, 'x');"); }},
+        {"the table without a row", [&] { writeDatabase(installed, "CREATE TABLE Voltamot(tema INTEGER, lletra INTEGER, "
+                                                                   "nivell INTEGER, nivellt INTEGER, nivellkids INTEGER, "
+                                                                   "paraula TEXT, \"desc\" TEXT, pordre TEXT, mida INTEGER);"); }},
+        {"another program's database", [&] { writeDatabase(installed, "CREATE TABLE notes(text);"); }},
+        {"a folder", [&] { std::filesystem::create_directories(installed / "inside"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataBaseAccess::closeConnection();
+        std::error_code ec;
+        std::filesystem::remove(installed, ec);
+        std::filesystem::create_directories(dir / "data");
+        c.leave();
+        EXPECT_EQ(drawn([] { return QuerysBDD::GetQuestionDuelo(1); }), (std::set<std::string>{"R1", "R2", "R4"}));
+        EXPECT_TRUE(std::filesystem::is_regular_file(installed));
+    }
+    // The folder was not ours to delete: it is kept aside with what it held.
+    bool keptAside = false;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "data")) {
+        keptAside |= e.path().filename().string().rfind("ES.rar.damaged-", 0) == 0 &&
+                     std::filesystem::exists(e.path() / "inside");
+    }
+    EXPECT_TRUE(keptAside);
+}
+
+TEST_F(QuestionStoreTest, TheQuestionsAreOpenedReadOnly) {
+    ASSERT_TRUE(QuerysBDD::GetQuestionDuelo(1).has_value());
+    EXPECT_EQ(sqlite3_exec(DataBaseAccess::getConnection(), "DELETE FROM Voltamot", nullptr, nullptr, nullptr),
+              SQLITE_READONLY);
+    EXPECT_TRUE(QuerysBDD::GetQuestionDuelo(1).has_value());
+}
+
+// A wheel draws 25 times: when the questions cannot be installed (a damaged archive, a full
+// disk) that is one attempt, one log line and one notice for the screen, and a new attempt on
+// the next screen.
+TEST_F(QuestionStoreTest, AFailedInstallIsTriedOncePerScreen) {
+    HeadlessDriver driver(test::engineData());
+    Idioma::saveIdioma("es");  // in the driver's own settings store
+    int notices = 0;
+    DataBaseAccess::onInstallFailed = [&] { ++notices; };
+    std::ofstream(dir / "assets" / "ES.zip", std::ios::trunc) << "PK\x03\x04 broken";
+    auto failures = [&] {
+        return std::count_if(logs.lines().begin(), logs.lines().end(),
+                             [](const std::string& l) { return l.find("question database not installed") != std::string::npos; });
+    };
+    ASSERT_TRUE(driver.loadScene("ClickCounter"));
+    for (int letter = 1; letter <= 25; ++letter) EXPECT_FALSE(QuerysBDD::GetQuestionRosco(letter).has_value());
+    EXPECT_EQ(failures(), 1);
+    EXPECT_EQ(notices, 1);
+
+    ASSERT_TRUE(driver.loadScene("Lists"));
+    EXPECT_FALSE(QuerysBDD::GetQuestionDuelo(1).has_value());
+    EXPECT_EQ(failures(), 2) << "the next screen tries again";
+
+    test::writeFixtureArchive(dir / "assets", "ES", kSpanish);
+    EXPECT_FALSE(QuerysBDD::GetQuestionDuelo(1).has_value()) << "still the same screen";
+    ASSERT_TRUE(driver.loadScene("ClickCounter"));
+    EXPECT_TRUE(QuerysBDD::GetQuestionDuelo(1).has_value());
+    EXPECT_EQ(notices, 2);
+    DataBaseAccess::onInstallFailed = nullptr;
 }
 
 TEST_F(QuestionStoreTest, SwitchingLanguageSwitchesDatabase) {

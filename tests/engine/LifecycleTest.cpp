@@ -90,14 +90,16 @@ TEST_F(LifecycleTest, RemovalWaitsForTheEndOfTheFrame) {
     tree->addChild(recorded("inner"));
     GameObject* doomed = world().adopt(std::move(tree));
     driver.advanceFrames(1);
-    Recorder* doomedRecorder = doomed->getComponent<Recorder>();
+    // The doomed component is gone after the frame: its updates are counted from outside it.
+    int doomedUpdates = 0;
+    doomed->getComponent<Recorder>()->onUpdate = [&](Recorder& r) { doomedUpdates = r.updates; };
     first->getComponent<Recorder>()->onUpdate = [&](Recorder& r) {
         if (r.updates == 2) r.world().destroy(doomed);
     };
     journal.clear();
     driver.advanceFrames(1);
     // Still updated in the frame of the request, removed after it: disable then destroy.
-    EXPECT_EQ(doomedRecorder->updates, 2);
+    EXPECT_EQ(doomedUpdates, 2);
     EXPECT_EQ(journal.joined(), "doomed.disable inner.disable doomed.destroy inner.destroy");
     EXPECT_EQ(world().find("doomed"), nullptr);
     EXPECT_EQ(world().find("inner"), nullptr);

@@ -56,6 +56,29 @@ TEST(DataNodeTest, ValuesKnowTheirLines) {
     EXPECT_EQ(data->get("c")->asText(), "x");
 }
 
+// Files no screen needs, written to break whatever reads them: each is refused with its line.
+TEST(DataNodeTest, DeepNestingAndHugeNumbersAreRefused) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const struct {
+        std::string name;
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {"nested 100,000 deep", deep, "line 1: nested deeper than 64 levels"},
+        {"a size of 1e308", "{\n  \"size\": 1e308\n}", "line 2: the number is out of range"},
+        {"a negative huge integer", "{\"x\":\n -99999999999}", "line 2: the number is out of range"},
+        {"a huge unsigned integer", "[18446744073709551615]", "line 1: the number is out of range"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_FALSE(DataNode::parse(c.text, why)) << c.name;
+        EXPECT_EQ(why.substr(0, std::string(c.why).size()), c.why) << c.name;
+    }
+    std::string why;
+    const std::string fine = std::string(60, '[') + "2147483647" + std::string(60, ']');
+    EXPECT_TRUE(DataNode::parse(fine, why)) << why;
+}
+
 TEST(SceneFileTest, EveryMistakeIsReportedWithItsLine) {
     struct Case {
         const char* what;

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,15 +119,105 @@ TEST(SettingsStoreTest, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
     EXPECT_EQ(SettingsStore::open(file)->getInt("game_coins"), 10);
 }
 
-TEST(SettingsStoreTest, ATableOfAnotherShapeIsKeptAside) {
+int countRows(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    int n = -1;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+            n = sqlite3_column_int(st, 0);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return n;
+}
+
+// A store of another version or another program keeps the player's values: they are read into
+// the game's own layout, saving works, and the old table stays in the file.
+TEST(SettingsStoreTest, AStoreOfAnotherLayoutIsConvertedAndKept) {
+    const struct {
+        const char* name;
+        const char* sql;
+        int coins;  // what game_coins reads afterwards (0: not readable from that layout)
+    } cases[] = {
+        {"key and value only", "CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
+                               "INSERT INTO settings VALUES('game_coins', 260); INSERT INTO settings VALUES('IDIOMA', 'fr');", 260},
+        {"an extra NOT NULL column", "CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL, "
+                                     "changed INTEGER NOT NULL); INSERT INTO settings VALUES('game_coins', 'int', 75, 1);", 75},
+        {"nothing the game can read", "CREATE TABLE settings(name TEXT, data TEXT); INSERT INTO settings VALUES('a', 'b');", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const auto file = dir / "settings.db";
+        runSql(file, c.sql);
+        test::CapturedLogs logs;
+        {
+            auto store = SettingsStore::open(file);
+            EXPECT_EQ(store->getInt("game_coins"), c.coins);
+            store->setInt("x", 1);
+            EXPECT_TRUE(store->commit()) << "saving works on the converted layout";
+            EXPECT_TRUE(store->isPersistent());
+        }
+        EXPECT_TRUE(logs.contains("kept in the file"));
+        EXPECT_EQ(SettingsStore::open(file)->getInt("x"), 1);
+        EXPECT_EQ(countRows(file, "SELECT count(*) FROM sqlite_master WHERE name LIKE 'settings_kept_%'"), 1);
+        EXPECT_EQ(countRows(file, "PRAGMA user_version"), SettingsStore::kLayoutVersion);
+    }
+}
+
+TEST(SettingsStoreTest, TheGamesOwnLayoutIsLeftAsItIs) {
     test::TempDir dir;
     const auto file = dir / "settings.db";
-    runSql(file, "CREATE TABLE settings(name TEXT, data TEXT); INSERT INTO settings VALUES('a', 'b');");
+    runSql(file, "CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                 "INSERT INTO settings VALUES('game_coins', 'int', 42);");
     test::CapturedLogs logs;
+    EXPECT_EQ(SettingsStore::open(file)->getInt("game_coins"), 42);
+    EXPECT_FALSE(logs.contains("another layout"));
+    EXPECT_EQ(countRows(file, "SELECT count(*) FROM sqlite_master WHERE type = 'table'"), 1);
+    EXPECT_EQ(countRows(file, "PRAGMA user_version"), SettingsStore::kLayoutVersion);
+}
+
+// A second copy of the game on a profile in use reads it but never writes it.
+TEST(SettingsStoreTest, AReadOnlyStoreReadsTheProfileAndNeverWritesIt) {
+    test::TempDir dir;
+    const auto file = dir / "settings.db";
+    {
+        auto first = SettingsStore::open(file);
+        first->setInt("game_coins", 100);
+        ASSERT_TRUE(first->commit());
+    }
+    {
+        auto second = SettingsStore::openReadOnly(file);
+        EXPECT_EQ(second->getInt("game_coins"), 100);
+        second->setInt("game_coins", 360);
+        EXPECT_TRUE(second->commit());
+        EXPECT_EQ(second->getInt("game_coins"), 360) << "the copy plays on with its own values";
+        EXPECT_FALSE(second->isPersistent());
+    }
+    EXPECT_EQ(SettingsStore::open(file)->getInt("game_coins"), 100);
+    test::TempDir empty;
+    EXPECT_EQ(SettingsStore::openReadOnly(empty / "settings.db")->getInt("game_coins", 7), 7);
+    EXPECT_FALSE(std::filesystem::exists(empty / "settings.db"));
+}
+
+// Numbers another program or a damaged file left beyond what the game keeps.
+TEST(SettingsStoreTest, NumbersOutOfRangeReadAsTheNearestEnd) {
+    test::TempDir dir;
+    const auto file = dir / "settings.db";
+    runSql(file, "CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                 "INSERT INTO settings VALUES('huge_real', 'int', 1e30);"
+                 "INSERT INTO settings VALUES('huge_text', 'int', '1e30');"
+                 "INSERT INTO settings VALUES('low_real', 'int', -1e30);"
+                 "INSERT INTO settings VALUES('big_int', 'int', 9000000000);"
+                 "INSERT INTO settings VALUES('float_big', 'float', 1e300);");
     auto store = SettingsStore::open(file);
-    store->setInt("x", 1);
-    EXPECT_TRUE(store->commit());
-    EXPECT_TRUE(logs.contains("kept it as"));
+    EXPECT_EQ(store->getInt("huge_real"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->getInt("huge_text"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->getInt("low_real"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store->getInt("big_int"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->getInt("float_big"), std::numeric_limits<int>::max());
 }
 
 // Values written by another program (a backup, a test preset) may carry any storage class.

@@ -222,5 +222,30 @@ TEST(CoinsHelperTest, WalletEdgesAndDisplay) {
     CoinsHelper::setDisplay(nullptr);
 }
 
+// A balance near the top of the range (or a store damaged into one) never wraps round.
+TEST(CoinsHelperTest, SumsSaturateAndStoredBalancesAreClamped) {
+    test::ScopedPrefs prefs;
+    const struct {
+        const char* name;
+        long long stored;
+        int up;
+        int down;
+        int expected;
+    } cases[] = {
+        {"the largest int plus the daily bonus", 2147483647LL, 10, 0, CoinsHelper::kMaxCoins},
+        {"the top of the wallet plus a bonus", CoinsHelper::kMaxCoins, 20, 0, CoinsHelper::kMaxCoins},
+        {"the bottom minus a price", -2147483647LL, 0, 10, -CoinsHelper::kMaxCoins},
+        {"an ordinary balance", 350, 10, 5, 355},
+    };
+    for (const auto& c : cases) {
+        prefs.store().setFloat(CoinsHelper::gameCoins, static_cast<double>(c.stored));
+        CoinsHelper::upCoins(c.up);
+        if (c.down) CoinsHelper::downCoins(c.down);
+        EXPECT_EQ(CoinsHelper::getCoins(), c.expected) << c.name;
+    }
+    prefs.store().setFloat(CoinsHelper::gameCoins, 1e30);
+    EXPECT_EQ(CoinsHelper::getCoins(), CoinsHelper::kMaxCoins) << "a stored 1e30";
+}
+
 }  // namespace
 }  // namespace letrario

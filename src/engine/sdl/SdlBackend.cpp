@@ -663,9 +663,12 @@ void SdlBackend::setSoundPaused(bool paused) {
     }
 }
 
+// The mixer swaps its hook under the audio lock, so once the hook is off no callback is still
+// reading the old stream; the new stream is in place before the hook that reads it goes on.
 void SdlBackend::attachStream(AudioStream* stream) {
+    if (audioOpen_) Mix_HookMusic(nullptr, nullptr);
     stream_ = stream;
-    if (audioOpen_) Mix_HookMusic(stream ? &SdlBackend::mixStream : nullptr, stream ? this : nullptr);
+    if (audioOpen_ && stream) Mix_HookMusic(&SdlBackend::mixStream, this);
 }
 
 // Runs on the audio thread: resamples the attached stream to the mixer's rate, on both channels.
@@ -673,12 +676,17 @@ void SdlBackend::mixStream(void* self, std::uint8_t* out, int bytes) {
     auto* backend = static_cast<SdlBackend*>(self);
     auto* samples = reinterpret_cast<std::int16_t*>(out);
     int frames = bytes / 4;
-    double step = static_cast<double>(backend->stream_->sampleRate()) / backend->streamRate_;
+    AudioStream* stream = backend->stream_;
+    if (!stream) {
+        std::fill(samples, samples + frames * 2, std::int16_t{0});
+        return;
+    }
+    double step = static_cast<double>(stream->sampleRate()) / backend->streamRate_;
     for (int i = 0; i < frames; ++i) {
         backend->streamPhase_ += step;
         while (backend->streamPhase_ >= 1.0) {
             std::int16_t next = 0;
-            if (backend->stream_->pull(&next, 1) == 0) next = 0;
+            if (stream->pull(&next, 1) == 0) next = 0;
             backend->streamSample_ = next;
             backend->streamPhase_ -= 1.0;
         }
