@@ -23,8 +23,9 @@ GameShell::GameShell(Engine& engine, SdlBackend& backend)
     Idioma::setResourcesFolder(app.assetsPath);
     Util::openUrl = [this](const std::string& url) { return engine_.context().urlOpener().open(url); };
     Util::setClipboard = [this](const std::string& text) { return backend_.setClipboard(text); };
-    Util::toast = [this](const std::string& text, double seconds) { Util::showToast(engine_.world(), text, seconds); };
+    Util::toast = [this](const std::string& text, double seconds) { Util::replaceToast(engine_.world(), text, seconds); };
     DataBaseAccess::onInstallFailed = [] { Util::toast(Idioma::getText("questions_not_installed"), 4.0); };
+    engine_.context().urlOpener().onLateFailure = [](const std::string& url) { Util::openFailed(url); };
     speech_->setAudioAvailable(backend.hasAudio());
     backend.attachStream(&speech_->stream());
     TextToSpeechQuira::useService(speech_.get());
@@ -40,6 +41,7 @@ GameShell::~GameShell() {
     Util::setClipboard = nullptr;
     Util::toast = nullptr;
     DataBaseAccess::onInstallFailed = nullptr;
+    engine_.context().urlOpener().onLateFailure = nullptr;
     DataBaseAccess::closeConnection();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Backend.h"
 #include "engine/Prefs.h"
 #include "engine/SettingsStore.h"
+#include "engine/UrlOpener.h"
 
 namespace letrario {
 
@@ -26,6 +27,7 @@ Engine::~Engine() {
 void Engine::frame(double seconds) {
     events_.clear();
     backend_.pollEvents(events_);
+    context_.urlOpener().poll();
     world_->frame(seconds, events_);
     world_->draw(frame_);
     backend_.present(frame_);

@@ -1,5 +1,6 @@
 // Opens web, mail and store addresses with the platform, refusing every other kind.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,11 @@ public:
 
     // True when the address was handed to the platform.
     bool open(const std::string& url);
+    // Some platforms only tell a little later that no program took an address handed over;
+    // this is called then (from poll(), on the main thread).
+    std::function<void(const std::string& url)> onLateFailure;
+    // Looks after the addresses handed over earlier; the engine calls it once a frame.
+    virtual void poll() {}
     // "" when the address may be opened, else why not.
     static std::string refusal(std::string_view url);
 

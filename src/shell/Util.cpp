@@ -20,6 +20,11 @@ namespace {
 class ToastLife : public Component {
 public:
     explicit ToastLife(double seconds) : seconds_(seconds) {}
+    void restart(double seconds) {
+        seconds_ = seconds;
+        stopAllSequences();
+        start();
+    }
 
 protected:
     void start() override {
@@ -32,18 +37,44 @@ private:
     double seconds_;
 };
 
-void notify(const std::string& tag) {
-    if (Util::toast) Util::toast(Idioma::getText(tag), 1.5);
+constexpr double kNoticeSeconds = 2.5;
+
+void notify(const std::string& text) {
+    if (Util::toast) Util::toast(text, kNoticeSeconds);
+}
+
+bool isMail(const std::string& url) { return url.rfind("mailto:", 0) == 0; }
+
+std::string failureNotice(const std::string& url) {
+    if (isMail(url)) return TextUtil::replaceAll(Idioma::getText("mail_failed"), "{address}", settings::support_mail);
+    return Idioma::getText("link_failed");
 }
 
 bool open(const std::string& url) {
-    if (!Util::openUrl) return false;
-    if (Util::openUrl(url)) return true;
-    std::string web = Util::webAddressFor(url);
-    if (web != url && Util::openUrl(web)) return true;
-    Logs::device("could not open " + url);
-    notify("link_failed");
-    return false;
+    bool opened = false;
+    std::string shown = url;
+    if (Util::openUrl) {
+        opened = Util::openUrl(url);
+        const std::string web = Util::webAddressFor(url);
+        if (!opened && web != url && Util::openUrl(web)) opened = true;
+    }
+    if (!opened) {
+        Logs::device(isMail(url) ? "no mail program could be opened" : "no program could open a link");
+        notify(failureNotice(url));
+        return false;
+    }
+    notify(Idioma::getText(isMail(url) ? "opening_mail" : "opening_page"));
+    return true;
+}
+
+std::string mailAddress(const std::string& subject, const std::string& body) {
+    return std::string("mailto:") + settings::support_mail + "?subject=" + Util::MyEscapeURL(subject) +
+           "&body=" + Util::MyEscapeURL(body);
+}
+
+std::string aboutTheGame() {
+    return std::string(build::kAppIdentifier) + "\r\n" + Idioma::getIdioma() + "\r\n\r\n" + "--- " +
+           std::string(build::kProductName) + " " + std::string(build::kVersion) + " ---\r\n\r\n";
 }
 
 }  // namespace
@@ -66,13 +97,22 @@ std::string Util::MyEscapeURL(const std::string& url) {
 }
 
 std::string Util::bugReportAddress(const std::string& txtAdd) {
-    std::string subject = MyEscapeURL("Game bugs");
-    std::string body = txtAdd + "\r\n" + std::string(build::kAppIdentifier) + "\r\n" + Idioma::getIdioma() + "\r\n\r\n" +
-                       "--- " + std::string(build::kProductName) + " " + std::string(build::kVersion) + " ---\r\n\r\n";
-    return std::string("mailto:") + settings::support_mail + "?subject=" + subject + "&body=" + MyEscapeURL(body);
+    return mailAddress("Game bugs", txtAdd + "\r\n" + aboutTheGame());
 }
 
 void Util::SendEmail(const std::string& txtAdd) { open(bugReportAddress(txtAdd)); }
+
+std::string Util::questionReportAddress(const std::string& question, const std::string& previous) {
+    std::string body = Idioma::getText("question_label") + " " + question + "\r\n";
+    if (!previous.empty()) body += Idioma::getText("previous_question_label") + " " + previous + "\r\n";
+    return mailAddress(Idioma::getText("report_subject"), body + "\r\n" + aboutTheGame());
+}
+
+void Util::reportQuestion(const std::string& question, const std::string& previous) {
+    open(questionReportAddress(question, previous));
+}
+
+void Util::openFailed(const std::string& url) { notify(failureNotice(url)); }
 
 void Util::showToast(World& world, const std::string& text, double seconds) {
     if (world.findWithTag("Toast")) return;
@@ -86,6 +126,19 @@ void Util::showToast(World& world, const std::string& text, double seconds) {
 }
 
 void Util::showToast(Component& mb, const std::string& text, double seconds) { showToast(mb.world(), text, seconds); }
+
+void Util::replaceToast(World& world, const std::string& text, double seconds) {
+    GameObject* toast = world.findWithTag("Toast");
+    auto* life = toast ? toast->getComponent<ToastLife>() : nullptr;
+    if (!life) {
+        showToast(world, text, seconds);
+        return;
+    }
+    if (GameObject* label = toast->find("Toast/TextToast")) {
+        if (auto* t = label->getComponent<Text>()) t->setText(text);
+    }
+    life->restart(seconds);
+}
 
 void Util::screenOn(Component& screen) { screen.context().setSleepTimeout(Screen::kNeverSleep); }
 
@@ -107,7 +160,7 @@ std::string Util::rateAppAddress(const std::string& pakage) {
                    (pakage == build::kAppIdentifier ? std::string(settings::appstore_id) : pakage);
         case Platform::Desktop: break;
     }
-    return "market://search?q=" + std::string(settings::publisher_name);
+    return settings::game_web_page;
 }
 
 std::string Util::myAppsAddress() {
@@ -116,7 +169,7 @@ std::string Util::myAppsAddress() {
         case Platform::IPhone: return settings::appstore_developer_page;
         case Platform::Desktop: break;
     }
-    return "market://search?q=" + std::string(settings::publisher_name);
+    return settings::game_web_page;
 }
 
 std::string Util::webAddressFor(const std::string& url) {
@@ -148,7 +201,7 @@ void Util::share() { share(shareText()); }
 void Util::share(const std::string& txt) {
     std::string text = txt + " " + getDownloadLink();
     if (setClipboard && setClipboard(text)) {
-        notify("copied_to_clipboard");
+        notify(Idioma::getText("copied_to_clipboard"));
     } else {
         Logs::device("share: no clipboard to put the text on");
     }

@@ -22,10 +22,18 @@ public:
     static std::string MyEscapeURL(const std::string& url);
     static std::string bugReportAddress(const std::string& txtAdd);
     static void SendEmail(const std::string& txtAdd = "");
+    // A report about a question: the translated subject, and each question under its label.
+    static std::string questionReportAddress(const std::string& question, const std::string& previous);
+    static void reportQuestion(const std::string& question, const std::string& previous);
+    // Every address opened says what is happening ("Opening your mail…") or, when no program
+    // takes it, that nothing could be opened; platforms that find out later call this.
+    static void openFailed(const std::string& url);
 
     // Toasts: a short notice from the template "CanvasToast", unless one is already on screen.
     static void showToast(World& world, const std::string& text, double seconds);
     static void showToast(Component& mb, const std::string& text, double seconds);
+    // The same, but a notice already on screen gives way to this one.
+    static void replaceToast(World& world, const std::string& text, double seconds);
     // Keeps the display awake while a game screen is up, and lets it sleep again after.
     static void screenOn(Component& screen);
     static void screenOff(Component& screen);
@@ -38,7 +46,8 @@ public:
     // Store pages and links
     static std::string rateAppAddress(const std::string& pakage);
     static std::string myAppsAddress();
-    // On a desktop no store handles market: addresses; their web page stands in.
+    // A desktop has no store app: rating and more games lead to the game's own web page. Where
+    // a market: address is tried and fails, its web page stands in.
     static std::string webAddressFor(const std::string& url);
     static void goToRateApp(const std::string& pakage);
     static void goToRateApp();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
+#include "localisation/Idioma.h"
 #include "shell/Util.h"
 #include "support/TestSupport.h"
 
@@ -37,7 +38,8 @@ TEST_F(StoreLinksTest, TheRatePageOfEachPlatform) {
         {Util::Platform::Android, "com.other.app", "market://details?id=com.other.app"},
         {Util::Platform::IPhone, "org.letrario.game", std::string(settings::appstore_app_prefix) + settings::appstore_id},
         {Util::Platform::IPhone, "com.other.app", std::string(settings::appstore_app_prefix) + "com.other.app"},
-        {Util::Platform::Desktop, "org.letrario.game", std::string("market://search?q=") + settings::publisher_name},
+        // A desktop has no store: the game's own web page.
+        {Util::Platform::Desktop, "org.letrario.game", settings::game_web_page},
     };
     for (const auto& c : cases) {
         Util::platform = c.platform;
@@ -65,8 +67,9 @@ TEST_F(StoreLinksTest, StorePagesOfPackagesFallBackToTheirWebPage) {
         opened.clear();
         Util::goToRateApp(c.pakage);
         EXPECT_EQ(opened, (std::vector<std::string>{c.market, c.fallback})) << c.pakage;
+        ASSERT_FALSE(toasts.empty());
+        EXPECT_EQ(toasts.back(), Idioma::getText("opening_page")) << "the player sees that something happens";
     }
-    EXPECT_TRUE(toasts.empty());
 }
 
 TEST_F(StoreLinksTest, TheMakersAppsAreASearchByPublisher) {
@@ -77,7 +80,7 @@ TEST_F(StoreLinksTest, TheMakersAppsAreASearchByPublisher) {
     EXPECT_EQ(opened[1], std::string(settings::playstore_search_web_prefix) + "pub%3A" + settings::publisher_search);
 
     Util::platform = Util::Platform::Desktop;
-    EXPECT_EQ(Util::myAppsAddress(), std::string("market://search?q=") + settings::publisher_name);
+    EXPECT_EQ(Util::myAppsAddress(), settings::game_web_page);
     Util::platform = Util::Platform::IPhone;
     EXPECT_EQ(Util::myAppsAddress(), settings::appstore_developer_page);
 }
@@ -89,7 +92,7 @@ TEST_F(StoreLinksTest, NothingToOpenALinkWithShowsANotice) {
     };
     Util::goToRateApp();
     EXPECT_EQ(opened.size(), 2u) << "the store address, then its web page";
-    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts, std::vector<std::string>{Idioma::getText("link_failed")});
     Util::goToQuiraWeb();
     EXPECT_EQ(toasts.size(), 2u) << "a web page that cannot be opened says so too";
 }

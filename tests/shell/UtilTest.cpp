@@ -49,6 +49,57 @@ TEST_F(UtilTest, SharingCopiesTheTextWithEveryAppNameReplaced) {
     EXPECT_EQ(toasts, std::vector<std::string>{"Copied"});
 }
 
+// Every link or mail says what happens, and what went wrong when nothing took it.
+TEST_F(UtilTest, OpeningSaysWhatHappensAndFailingSaysSo) {
+    Idioma::updateTranslationsFrom(
+        "key\ten\nopening_mail\tOpening your mail\nopening_page\tOpening the page\n"
+        "mail_failed\tNo mail: write to {address}\nlink_failed\tNo browser\n");
+    const std::string noMail = std::string("No mail: write to ") + settings::support_mail;
+    const struct {
+        const char* what;
+        void (*action)();
+        bool opens;
+        std::string notice;
+    } cases[] = {
+        {"bug report", [] { Util::SendEmail(); }, true, "Opening your mail"},
+        {"bug report, no mail program", [] { Util::SendEmail(); }, false, noMail},
+        {"question report", [] { Util::reportQuestion("clue", ""); }, true, "Opening your mail"},
+        {"rate", [] { Util::goToRateApp(); }, true, "Opening the page"},
+        {"more games, no browser", [] { Util::goToMyAPPs(); }, false, "No browser"},
+    };
+    for (const auto& c : cases) {
+        toasts.clear();
+        const bool opens = c.opens;
+        Util::openUrl = [this, opens](const std::string& url) {
+            opened.push_back(url);
+            return opens;
+        };
+        c.action();
+        EXPECT_EQ(toasts, std::vector<std::string>{c.notice}) << c.what;
+    }
+    // A desktop that finds out a moment later that no program took the mail says so then.
+    toasts.clear();
+    Util::openFailed(Util::bugReportAddress(""));
+    EXPECT_EQ(toasts, std::vector<std::string>{noMail});
+}
+
+TEST_F(UtilTest, AQuestionReportIsInThePlayersLanguage) {
+    Idioma::updateTranslationsFrom(
+        "key\tfr\nreport_subject\tSignalement d'une question\nquestion_label\tQuestion :\n"
+        "previous_question_label\tQuestion précédente :\n");
+    const std::string mail = Util::questionReportAddress("Animal à huit bras", "Oiseau de nuit");
+    EXPECT_EQ(mail.rfind(std::string("mailto:") + settings::support_mail + "?subject=" +
+                             Util::MyEscapeURL("Signalement d'une question") + "&body=",
+                         0),
+              0u)
+        << mail;
+    EXPECT_NE(mail.find(Util::MyEscapeURL("Question : Animal à huit bras\r\nQuestion précédente : Oiseau de nuit\r\n")),
+              std::string::npos)
+        << mail;
+    // The first question of a game has none before it.
+    EXPECT_EQ(Util::questionReportAddress("Animal", "").find(Util::MyEscapeURL("précédente")), std::string::npos);
+}
+
 TEST_F(UtilTest, FirstTimeFlags) {
     EXPECT_TRUE(Util::isFirtsTime("tutorial_rosco"));
     Util::doneFirtsTime("tutorial_rosco");

@@ -159,8 +159,7 @@ void AnswerScreen::buttonClickChangeSound() {
 }
 
 void AnswerScreen::sendQuestion() {
-    Util::SendEmail("2- " + DataBaseAccess::getPreguntaActual2() + "\r\n\r\n1- " + DataBaseAccess::getPreguntaActual() +
-                    "\r\n");
+    Util::reportQuestion(DataBaseAccess::getPreguntaActual(), DataBaseAccess::getPreguntaActual2());
 }
 
 // --- keyboard ----------------------------------------------------------------------------------

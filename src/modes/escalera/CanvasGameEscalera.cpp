@@ -220,8 +220,7 @@ void CanvasGameEscalera::buttonClickChangeSound() {
 }
 
 void CanvasGameEscalera::sendQuestion() {
-    Util::SendEmail("2- " + DataBaseAccess::getPreguntaActual2() + "\r\n\r\n1- " + DataBaseAccess::getPreguntaActual() +
-                    "\r\n");
+    Util::reportQuestion(DataBaseAccess::getPreguntaActual(), DataBaseAccess::getPreguntaActual2());
 }
 
 // --- help --------------------------------------------------------------------------------------

@@ -514,8 +514,7 @@ void CanvasGame::playSound(const std::string& clip) {
 }
 
 void CanvasGame::sendQuestion() {
-    Util::SendEmail("2- " + DataBaseAccess::getPreguntaActual2() + "\r\n\r\n1- " + DataBaseAccess::getPreguntaActual() +
-                    "\r\n");
+    Util::reportQuestion(DataBaseAccess::getPreguntaActual(), DataBaseAccess::getPreguntaActual2());
 }
 
 // ------------------------------------------------------------------------------ effects

@@ -224,7 +224,12 @@ TEST_F(DueloGameTest, TheReportMailCarriesTheLastTwoClues) {
     const std::string second = g.clue();
     ASSERT_TRUE(g.driver.click("Canvas/Buttons/ButtonMessage"));
     Util::openUrl = nullptr;
-    EXPECT_NE(opened.find(Util::MyEscapeURL("2- " + first + "\r\n\r\n1- " + second)), std::string::npos) << opened;
+    EXPECT_NE(opened.find("?subject=" + Util::MyEscapeURL(Idioma::getText("report_subject")) + "&"), std::string::npos)
+        << opened;
+    EXPECT_NE(opened.find(Util::MyEscapeURL(Idioma::getText("question_label") + " " + second + "\r\n" +
+                                            Idioma::getText("previous_question_label") + " " + first)),
+              std::string::npos)
+        << opened;
 }
 
 TEST_F(DueloGameTest, GoingBackEndsTheDuelWithoutResults) {

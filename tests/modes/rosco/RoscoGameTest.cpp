@@ -311,8 +311,12 @@ TEST(RoscoGameTest, AReportMailsTheClueOnScreenAndTheOneBefore) {
     ASSERT_FALSE(g.driver.urls().opened().empty());
     const std::string mail = g.driver.urls().opened().back();
     EXPECT_EQ(mail.rfind("mailto:", 0), 0u);
-    EXPECT_NE(mail.find(Util::MyEscapeURL("2- " + test::fixtureClue("ES", 1, "A") + "\r\n\r\n1- " +
-                                          test::fixtureClue("ES", 1, "B"))),
+    // In the player's language: the subject, and each clue under its label.
+    EXPECT_NE(mail.find("?subject=" + Util::MyEscapeURL(Idioma::getText("report_subject")) + "&"), std::string::npos)
+        << mail;
+    EXPECT_NE(mail.find(Util::MyEscapeURL(Idioma::getText("question_label") + " " + test::fixtureClue("ES", 1, "B") +
+                                          "\r\n" + Idioma::getText("previous_question_label") + " " +
+                                          test::fixtureClue("ES", 1, "A"))),
               std::string::npos)
         << mail;
 }
