@@ -46,6 +46,13 @@ bool readable(const Voltamot& v) {
     }
 }
 
+// What the player typed after `shown`, the text the field held; "" when the field no longer
+// begins with it.
+std::string after(const std::string& field, const std::string& shown) {
+    if (field.size() <= shown.size() || field.compare(0, shown.size(), shown) != 0) return {};
+    return TextUtil::trim(field.substr(shown.size()));
+}
+
 }  // namespace
 
 void CanvasGameLetra::declare(Fields& f) {
@@ -247,9 +254,12 @@ void CanvasGameLetra::readQuestion() {
 
 void CanvasGameLetra::buttonClickVoltamot() {
     if (sensePreguntes_ || isGameOver) return;
+    // In a race the player types on at once: what follows the solved word in the field is the
+    // start of the next answer.
+    const std::string seguent = resolta_ && textUser ? after(textUser->text(), pregunta_->getParaulaUnica()) : "";
     setNewPregunta();
     validate_ = false;
-    if (textUser) textUser->setText("");
+    if (textUser) textUser->setText(seguent);
     focusInput();
 }
 
@@ -266,8 +276,12 @@ void CanvasGameLetra::buttonClickAnswer() {
 
     if (!pregunta_->esCorrect(typed)) {
         playClip(error);
-        // The same word is tried again once the field has stopped shaking.
-        startShake([this] { validate_ = false; });
+        // The same word is tried again once the field has stopped shaking, in a field cleared
+        // of the miss but not of what the player typed meanwhile.
+        startShake([this, typed] {
+            validate_ = false;
+            if (textUser) textUser->setText(after(textUser->text(), typed));
+        });
         changeColorTextUser(false);
         return;
     }

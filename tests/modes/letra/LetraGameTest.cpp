@@ -125,13 +125,26 @@ TEST_F(LetraGameTest, AWrongAnswerCostsOnlyTimeAndTheSameWordIsTriedAgain) {
     EXPECT_TRUE(g.game()->isShaking());
     g.driver.pressKey(Key::Enter);
     EXPECT_EQ(CanvasGameLetra::puntuation, 0);
+    g.driver.type("c");
     g.driver.advanceSeconds(1.05);
     EXPECT_FALSE(g.game()->isValidating()) << "the field is free again once it stops shaking";
+    EXPECT_EQ(g.driver.text("Canvas/TextUser"), "c") << "the miss is gone, what was typed since is kept";
     EXPECT_EQ(g.answer(), word);
     EXPECT_EQ(g.game()->actualImage(), 1);
     g.game()->buttonEreseAll();
     g.typeAndEnter(word);
     EXPECT_EQ(CanvasGameLetra::puntuation, 1);
+}
+
+// Against the clock the player types on while the solved word is still shown: those letters
+// begin the next answer instead of being lost.
+TEST_F(LetraGameTest, LettersTypedWhileASolvedWordIsShownBeginTheNextAnswer) {
+    g.openPair("AC");
+    g.typeAndEnter(g.answer());
+    g.driver.type("ca");
+    g.driver.advanceSeconds(1.05);
+    EXPECT_EQ(g.driver.text("Canvas/TextUser"), "ca");
+    EXPECT_FALSE(g.game()->isValidating());
 }
 
 TEST_F(LetraGameTest, AnEmptyFieldIsNoAnswer) {
