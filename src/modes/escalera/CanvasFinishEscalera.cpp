@@ -6,6 +6,7 @@
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "localisation/Frases.h"
 #include "localisation/Idioma.h"
 #include "modes/escalera/CanvasGameEscalera.h"
@@ -30,6 +31,7 @@ void CanvasFinishEscalera::declare(Fields& f) {
     f.component("imageTema", imageTema);
     f.component("textTotalScore", textTotalScore);
     f.component("textComplet", textComplet);
+    f.component("textParaules", textParaules);
     f.component("textCoins", textCoins);
     f.object("paquetCoin", paquetCoin);
     f.component("coinAward", coinAward);
@@ -65,6 +67,14 @@ void CanvasFinishEscalera::start() {
     }
 
     setText(textComplet, Frases::getString(score, kObjectiuFrase, false));
+    // Two rungs a line, so that the lines grow as the ladder does.
+    std::string paraules;
+    const auto& resoltes = CanvasGameEscalera::paraulesResoltes;
+    for (size_t i = 0; i < resoltes.size(); ++i) {
+        if (i > 0) paraules += i % 2 == 0 ? "\n" : "  ·  ";
+        paraules += utf8::toUpper(resoltes[i]);
+    }
+    setText(textParaules, paraules);
     const bool hasNext = tema >= 1 && tema < VariablesTemes::getTemesLenghtEscaleraStatic();
     if (buttonNext) buttonNext->setActive(hasNext);
     if (buttonAgain) buttonAgain->setActive(!hasNext);

@@ -17,6 +17,7 @@ public:
     Text* imageTema = nullptr;  // the ladder's number
     Text* textTotalScore = nullptr;
     Text* textComplet = nullptr;  // the praise phrase
+    Text* textParaules = nullptr;  // the ladder's words, rung after rung
     Text* textCoins = nullptr;
     GameObject* paquetCoin = nullptr;
     CoinAward* coinAward = nullptr;

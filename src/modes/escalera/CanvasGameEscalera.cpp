@@ -99,6 +99,7 @@ void CanvasGameEscalera::start() {
 
     const int tema = TemesPref::getTema();
     puntuation = 0;
+    paraulesResoltes.clear();
     updateScore();
     setSoundImage();
     isGameOver = false;
@@ -167,6 +168,7 @@ void CanvasGameEscalera::senseParaula() {
 void CanvasGameEscalera::increaseParaula() {
     if (ParaulaSlot* row = currentRow()) {
         for (DropZone* z : row->zones()) z->setCursor(false);
+        if (row->p) paraulesResoltes.push_back(row->p->getParaulaUnica());
     }
     ++actualParaula;
     ++puntuation;

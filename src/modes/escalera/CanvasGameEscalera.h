@@ -21,6 +21,8 @@ public:
 
     // Solved rungs of the current (or last) ladder, read by the results screen.
     static inline int puntuation = 0;
+    // The words of the rungs solved, as stored (accents kept), for the results to show.
+    static inline std::vector<std::string> paraulesResoltes;
     bool isGameOver = false;
     VariablesTemes::Ladder paraules;
     std::vector<ParaulaSlot*> paraulesSlot;  // the rows, top to bottom

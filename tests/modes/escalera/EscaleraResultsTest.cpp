@@ -48,6 +48,7 @@ TEST_F(EscaleraResultsTest, ACompletedLadderIsRecordedPaidAndPraised) {
     EXPECT_EQ(GamePrefs::getBestScore(kEscalera, 1), 6);
     EXPECT_EQ(g.driver.text("Canvas/Hero/TextTotal"), Idioma::getText("total") + " 10");
     EXPECT_TRUE(phraseFrom("muyBien", 7)) << g.driver.text("Canvas/TextComplet");
+    EXPECT_EQ(g.driver.text("Canvas/Words/TextParaules"), "TAPA  ·  PALTA\nPALETA  ·  PLANETA\nPLANTEAR  ·  PLANTEARÉ");
     EXPECT_TRUE(g.driver.isActive("Canvas/Coins"));
     EXPECT_EQ(g.driver.text("Canvas/Coins/TextCoins"), "+20");
     g.driver.advanceSeconds(4.0);
