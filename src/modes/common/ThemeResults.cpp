@@ -83,7 +83,7 @@ void ThemeResults::start() {
         if (paquetCoin) paquetCoin->setActive(false);
     }
 
-    setText(textComplet, Frases::getString(score, 3, true));
+    setText(textComplet, Frases::getString(score, objectiuFrase(), isMalPossible()));
 }
 
 // Medal n is earned by mastering the level before it; its label names that level.

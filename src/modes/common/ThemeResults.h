@@ -60,6 +60,9 @@ protected:
     virtual std::string etiquetaNivell(int tema) const = 0;
     // Reports the mode's total and its medals to the game services.
     virtual void report(int total, bool isBronce, bool isPlat, bool isGold) = 0;
+    // The praise phrase's goal and whether a low score may be gently reproached.
+    virtual int objectiuFrase() const { return 3; }
+    virtual bool isMalPossible() const { return true; }
 
     void start() override;
 

@@ -1,31 +1,25 @@
 // The Escalera's ladder list: one numbered button per ladder with its best score, and the total.
 #pragma once
-#include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "modes/common/ThemeList.h"
 
 namespace letrario {
 
 class ButtonEscaleraTemaPref;
-class GameObject;
 class ScrollView;
-class Text;
 
 // The list opens on the first ladder not yet complete. On a keyboard the arrows move a visible
 // focus through the grid (the list follows it) and Enter opens the ladder.
-class CanvasEscaleraTemes : public Component {
+class CanvasEscaleraTemes : public ThemeList {
 public:
     // The sum of the best scores shown, for the language of the last build of the list.
     static inline int totalEncerts = 0;
 
-    Text* totalText = nullptr;
-    GameObject* canvasContent = nullptr;
     ScrollView* scrollView = nullptr;
-    std::string buttonTemaPref = "EscaleraButtonTemaPref";
     int columnes = 5;  // buttons per line of the grid, for the arrows
 
-    const std::vector<ButtonEscaleraTemaPref*>& buttons() const { return buttons_; }
+    CanvasEscaleraTemes() : ThemeList("EscaleraButtonTemaPref") {}
     // The ladder the keyboard's focus is on (from 1).
     int focus() const { return focus_ + 1; }
     bool isFocusShown() const { return focusShown_; }
@@ -39,7 +33,7 @@ private:
     void moveFocus(int to);
     void scrollToFocus();
 
-    std::vector<ButtonEscaleraTemaPref*> buttons_;
+    std::vector<ButtonEscaleraTemaPref*> ladders_;
     int focus_ = 0;
     bool focusShown_ = false;
     bool scrollPending_ = false;

@@ -1,45 +1,41 @@
-// The Escalera's results: records the ladder's best, shows the total, awards coins and praise.
+// The Escalera's results: records the ladder's best, shows the total and the words, awards coins and praise.
 #pragma once
-#include "engine/Component.h"
+#include <string>
+
+#include "modes/common/ThemeResults.h"
 
 namespace letrario {
 
-class CoinAward;
 class GameObject;
 class Text;
 
-class CanvasFinishEscalera : public Component {
+// No board keeps the ladders and no medal rewards them; the screen shows the ladder's number,
+// its words and the way on (the next ladder, or this one again after the last).
+class CanvasFinishEscalera : public ThemeResults {
 public:
     // The praise phrase's goal. The best phrases start at one and a half times the goal, so
     // two thirds of the six rungs make a completed ladder earn them.
     static constexpr int kObjectiuFrase = 4;
 
-    Text* imageTema = nullptr;  // the ladder's number
-    Text* textTotalScore = nullptr;
-    Text* textComplet = nullptr;  // the praise phrase
-    Text* textParaules = nullptr;  // the ladder's words, rung after rung
-    Text* textCoins = nullptr;
-    GameObject* paquetCoin = nullptr;
-    CoinAward* coinAward = nullptr;
-    int coinsToUp = 20;
+    Text* textParaules = nullptr;       // the ladder's words, rung after rung
     GameObject* buttonNext = nullptr;   // shown when a ladder follows this one
     GameObject* buttonAgain = nullptr;  // shown after the last ladder instead
 
-    // No leaderboard keeps the Escalera's scores.
-    void openLeaderBoard() {}
-    void openAchivements();
-    void sharePoints();
+    void openLeaderBoard() override {}
     void openNext();
     void openAgain();
-
-    int finishCoins() const { return finishCoins_; }
     void declare(Fields& f) override;
 
 protected:
+    std::string modeKey() const override;
+    int llindar() const override;
+    int puntuacio() const override;
+    std::string etiquetaJugada() const override;
+    std::string etiquetaNivell(int) const override { return {}; }
+    void report(int total, bool, bool, bool) override;
+    int objectiuFrase() const override { return kObjectiuFrase; }
+    bool isMalPossible() const override { return false; }
     void start() override;
-
-private:
-    int finishCoins_ = 0;
 };
 
 }  // namespace letrario
