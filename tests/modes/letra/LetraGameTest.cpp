@@ -11,6 +11,8 @@
 #include "modes/letra/ClickButtonKeyBoardLetra.h"
 #include "modes/letra/LetraTestSupport.h"
 #include "shell/ColorUtil.h"
+#include "shell/TextToSpeechQuira.h"
+#include "shell/Util.h"
 
 namespace letrario {
 namespace {
@@ -260,6 +262,24 @@ TEST_F(LetraGameTest, APairWithoutWordsSaysSoAndStopsTheClock) {
     g.driver.pressKey(Key::Back);
     g.driver.advanceFrames(2);
     EXPECT_EQ(g.scene(), "LetraSelectTema");
+}
+
+// The pattern is for the eyes: only the clue is spoken, and a report names the clue on screen.
+TEST_F(LetraGameTest, TheClueAloneIsSpokenAndReported) {
+    g.driver.settings().setInt("sonido", 0);
+    g.openPair("AC");
+    const std::string clue = g.driver.text("Canvas/ClueCard/TextQuestion");
+    ASSERT_TRUE(g.driver.click("Canvas/TopBar/ButtonSound"));
+    EXPECT_EQ(g.driver.component<Image>("Canvas/TopBar/ButtonSound/ImageSO")->sprite(), "icon_sound_on");
+    EXPECT_EQ(TextToSpeechQuira::lastSpoken(), clue);
+    std::string opened;
+    Util::openUrl = [&opened](const std::string& url) {
+        opened = url;
+        return true;
+    };
+    ASSERT_TRUE(g.driver.click("Canvas/Buttons/ButtonMessage"));
+    Util::openUrl = nullptr;
+    EXPECT_NE(opened.find(Util::MyEscapeURL(Idioma::getText("question_label") + " " + clue)), std::string::npos) << opened;
 }
 
 TEST_F(LetraGameTest, OnScreenAndPhysicalKeysTypeTheAnswer) {
