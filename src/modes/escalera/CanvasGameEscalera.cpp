@@ -386,6 +386,20 @@ bool CanvasGameEscalera::carriedInto(ParaulaSlot& row, size_t place) {
     return true;
 }
 
+void CanvasGameEscalera::dropDown(Draggable& tile) {
+    ParaulaSlot* row = currentRow();
+    if (!row || !row->isDealt() || row->isSolved() || isGameOver || tile.row() == row) return;
+    const std::vector<DropZone*> zones = row->zones();
+    const std::vector<Draggable*> tiles = row->tiles();
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        if (tiles[i] && tiles[i]->isBlank()) {
+            tile.moveTo(*zones[i]);
+            break;
+        }
+    }
+    refreshCursor();
+}
+
 // The place the next typed letter goes to, once the player types.
 void CanvasGameEscalera::refreshCursor() {
     ParaulaSlot* row = currentRow();

@@ -11,6 +11,7 @@ namespace letrario {
 
 class AudioSource;
 class Button;
+class Draggable;
 class Image;
 class ParaulaSlot;
 class Text;
@@ -62,6 +63,8 @@ public:
     // Backspace takes the last one back.
     void typeLetter(char32_t letter);
     void takeBack();
+    // A tapped letter of the solved row goes into the first blank of the current rung.
+    void dropDown(Draggable& tile);
     int cursor() const { return cursor_; }
 
     // The help mask of the current rung, upper case ("" before any help).

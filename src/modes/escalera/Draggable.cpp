@@ -13,6 +13,7 @@
 #include "engine/Logs.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "modes/escalera/CanvasGameEscalera.h"
 #include "modes/escalera/DropZone.h"
 #include "modes/escalera/ParaulaSlot.h"
 #include "shell/ColorUtil.h"
@@ -105,7 +106,13 @@ GameObject* Draggable::dragLayer() const {
     return top;
 }
 
-unsigned Draggable::pointerEvents() const { return on_ || dragging_ ? (BeginDrag | Drag | EndDrag) : 0u; }
+unsigned Draggable::pointerEvents() const { return on_ || dragging_ ? (BeginDrag | Drag | EndDrag | Click) : 0u; }
+
+void Draggable::onPointerClick(PointerEvent&) {
+    ParaulaSlot* mine = row();
+    if (!on_ || dragging_ || !mine || !mine->isSolved() || !mine->canvasGameEscalera) return;
+    mine->canvasGameEscalera->dropDown(*this);
+}
 
 void Draggable::beginMove() {
     GameObject* home = gameObject().parent();

@@ -63,6 +63,9 @@ public:
     void onBeginDrag(PointerEvent& e) override;
     void onDrag(PointerEvent& e) override;
     void onEndDrag(PointerEvent& e) override;
+    // A tap on a letter of the solved row drops it into the first blank below, as a drag
+    // there would (fingers on a small phone need no aim).
+    void onPointerClick(PointerEvent& e) override;
     void declare(Fields& f) override;
 
 protected:

@@ -117,6 +117,31 @@ TEST_F(EscaleraGameTest, CarriedLettersFillBlanksOnceEachAndChangeNothingElse) {
     }
 }
 
+// A tap on a letter of the solved row drops it into the first blank; other taps change nothing.
+TEST_F(EscaleraGameTest, ATappedLetterAboveDropsIntoTheFirstBlank) {
+    const struct {
+        const char* name;
+        std::vector<std::array<int, 2>> taps;  // row, place
+        const char* row2;
+        const char* spent1;
+    } cases[] = {
+        {"one letter", {{1, 3}}, "P-L--", "..x."},
+        {"letters fill the blanks from the left", {{1, 3}, {1, 2}, {1, 1}}, "PALT-", "xxx."},
+        {"a spent letter stays spent", {{1, 3}, {1, 3}}, "P-L--", "..x."},
+        {"a tile of the current row stays", {{2, 3}}, "--L--", "...."},
+    };
+    for (const auto& c : cases) {
+        openOnRungTwo();
+        for (const auto& t : c.taps) ASSERT_TRUE(g.driver.click(EscaleraGame::zone(t[0], t[1]))) << c.name;
+        EXPECT_EQ(g.labels(2), c.row2) << c.name;
+        EXPECT_EQ(g.spent(1), c.spent1) << c.name;
+    }
+    // The rung is solved by taps alone.
+    openOnRungTwo();
+    for (int place : {3, 2, 1, 4}) g.driver.click(EscaleraGame::zone(1, place));
+    EXPECT_TRUE(g.row(2)->isSolved()) << g.labels(2);
+}
+
 // A whole ladder with the mouse: each rung scores once, the next is dealt with its added letter
 // in place, and the 9-letter rung opens the results a second later.
 TEST_F(EscaleraGameTest, ALadderSolvedByDragsScoresEachRungOnceAndOpensTheResults) {
