@@ -3,6 +3,8 @@
 #include "content/DataBaseAccess.h"
 #include "engine/AppInfo.h"
 #include "engine/Engine.h"
+#include "engine/EngineContext.h"
+#include "engine/Screen.h"
 #include "engine/UrlOpener.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlBackend.h"
@@ -45,6 +47,9 @@ GameShell::~GameShell() {
     DataBaseAccess::closeConnection();
 }
 
-void GameShell::setForeground(bool foreground) { backend_.setSoundPaused(!foreground); }
+void GameShell::setForeground(bool foreground) {
+    backend_.setSoundPaused(!foreground);
+    engine_.context().screen().setInForeground(foreground);
+}
 
 }  // namespace letrario

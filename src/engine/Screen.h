@@ -1,4 +1,5 @@
-// The screen's facts: size in pixels, orientation of the screen and of the device, sleep timeout.
+// The screen's facts: size in pixels, orientation of the screen and of the device, sleep timeout,
+// whether the player can see it.
 #pragma once
 
 namespace letrario {
@@ -18,6 +19,9 @@ public:
     // How the device is held: Unknown on a desktop; set by the platform (or a test).
     Orientation deviceOrientation() const { return deviceOrientation_; }
     void setDeviceOrientation(Orientation o) { deviceOrientation_ = o; }
+    // Whether the window is shown and has the focus (the game gets no time while it has not).
+    bool inForeground() const { return inForeground_; }
+    void setInForeground(bool on) { inForeground_ = on; }
     // Seconds before the display may sleep, or kNeverSleep / kSystemSetting.
     int sleepTimeout() const { return sleepTimeout_; }
     void setSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
@@ -35,6 +39,7 @@ private:
     int height_ = 1280;
     Orientation deviceOrientation_ = Orientation::Unknown;
     int sleepTimeout_ = kSystemSetting;
+    bool inForeground_ = true;
 };
 
 }  // namespace letrario

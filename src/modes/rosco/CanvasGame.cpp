@@ -33,6 +33,8 @@
 #include "shell/BackButton.h"
 #include "shell/ColorUtil.h"
 #include "shell/MotionHelpers.h"
+#include "engine/Screen.h"
+#include "shell/PauseCover.h"
 #include "shell/SceneManagerQuira.h"
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
@@ -567,6 +569,12 @@ void CanvasGame::update() {
         textUser->rect().anchoredPosition.x = inputRestX_ + shakeAmplitude * static_cast<float>(std::sin(40.0 * t));
     }
     if (!started_) return;
+    // The clock stands still while the player cannot see the window: so does the clue, covered.
+    const bool cover = GamePref::isTimeRosco() && !isGameOver && !context().screen().inForeground();
+    if (cover != pauseCovered_) {
+        pauseCovered_ = cover;
+        PauseCover::show(world(), cover);
+    }
     if (GamePref::isTimeRosco() && timer && timer->isTimeFinish && !isGameOver) {
         isGameOver = true;
         finishGame(true);

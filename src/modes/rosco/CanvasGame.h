@@ -144,6 +144,7 @@ private:
     float inputRestX_ = 0;
     bool inputRestKnown_ = false;
     bool started_ = false;
+    bool pauseCovered_ = false;
 };
 
 }  // namespace letrario

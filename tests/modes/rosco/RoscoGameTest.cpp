@@ -4,6 +4,9 @@
 #include "RoscoTestSupport.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/EngineContext.h"
+#include "engine/Screen.h"
+#include "shell/PauseCover.h"
 #include "shell/TextToSpeechQuira.h"
 
 namespace letrario {
@@ -319,6 +322,26 @@ TEST(RoscoGameTest, AReportMailsTheClueOnScreenAndTheOneBefore) {
                                           test::fixtureClue("ES", 1, "A"))),
               std::string::npos)
         << mail;
+}
+
+// Away from the window the clock stops, and the clue is covered so it gives no free time.
+TEST(RoscoGameTest, ThePausedTimedWheelIsCoveredUntilPlayResumes) {
+    for (bool timed : {true, false}) {
+        SCOPED_TRACE(timed ? "timed" : "untimed");
+        test::RoscoGame g;
+        g.open(1, 1, timed);
+        Screen& screen = g.driver.context().screen();
+        screen.setInForeground(false);
+        g.driver.advanceFrames(1);
+        EXPECT_EQ(PauseCover::isShown(g.driver.world()), timed);
+        if (timed) {
+            EXPECT_FALSE(g.driver.click("Canvas/Wheel/ButtonHelp")) << "nothing behind the cover can be played";
+            EXPECT_EQ(g.driver.text("PauseCover/Title"), Idioma::getText("paused"));
+        }
+        screen.setInForeground(true);
+        g.driver.advanceFrames(1);
+        EXPECT_FALSE(PauseCover::isShown(g.driver.world()));
+    }
 }
 
 TEST(RoscoGameTest, WhenTheTimeRunsOutTheResultsOpenOnce) {
