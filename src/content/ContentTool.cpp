@@ -1,6 +1,8 @@
 #include "content/ContentTool.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -85,6 +87,23 @@ int report(const std::string& content, const QuestionSources::Loaded& loaded, co
     return errors;
 }
 
+// The figures an author watches: answers shared between themes, and how deep each Duelo letter is.
+void printStats(const std::string& content, const QuestionSources::Stats& st, std::ostream& out) {
+    const double share = st.questions ? 100.0 * st.repeatedAcrossThemes / st.questions : 0.0;
+    char percent[16];
+    std::snprintf(percent, sizeof percent, "%.1f", share);
+    out << content << ": " << st.repeatedAcrossThemes << " of " << st.questions << " questions (" << percent
+        << " %) have an answer that stands in another theme too\n";
+    out << content << ": Duelo questions per letter:";
+    const auto& alphabet = QuestionSources::alphabetFor(content);
+    int fewest = st.dueloPerLetter.empty() ? 0 : st.dueloPerLetter[0];
+    for (size_t k = 0; k < alphabet.size() && k < st.dueloPerLetter.size(); ++k) {
+        out << " " << alphabet[k] << " " << st.dueloPerLetter[k];
+        fewest = std::min(fewest, st.dueloPerLetter[k]);
+    }
+    out << " (fewest " << fewest << ")\n";
+}
+
 // The question folder under a repository root (the current folder when none is given); empty when missing.
 std::filesystem::path questionsUnder(const std::string& command, const std::vector<std::string>& a, size_t rootAt,
                                      std::ostream& err) {
@@ -105,6 +124,7 @@ int checkCommand(const std::vector<std::string>& a, std::ostream& out, std::ostr
     for (const char* content : kContents) {
         auto loaded = QuestionSources::loadFolder(questions / content, content);
         errors += report(content, loaded, QuestionSources::check(loaded.rows, content), true, out, err);
+        printStats(content, QuestionSources::stats(loaded.rows, content), out);
     }
     return errors == 0 ? 0 : 1;
 }

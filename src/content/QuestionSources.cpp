@@ -20,6 +20,11 @@ namespace {
 
 using Report = std::vector<ContentIssue>;
 
+// Clues naming another answer of their rosco, clues given twice and short extra alternatives.
+// Warnings while the banks are being mended; errors (so that a slip stops the build) once
+// every language is clean of them.
+constexpr ContentIssue::Severity kCrossRowSeverity = ContentIssue::Severity::Warning;
+
 void error(Report& r, const SourceRow& row, std::string message) {
     r.push_back({ContentIssue::Severity::Error, row.file, row.line, std::move(message)});
 }
@@ -106,12 +111,17 @@ void checkAlternatives(const SourceRow& row, const std::string&, Report& r) {
 
 // The judge forgives a short alternative only one wrong letter at its full length, so a
 // short answer is hard on a player who types a near form of it; the author should weigh it.
+// A short main answer is a word in its own right (sol, oso); a short extra alternative (TV,
+// mic) is an abbreviation the player would rarely type, and is refused.
 void checkShortAlternatives(const SourceRow& row, const std::string&, Report& r) {
-    for (const auto& alternative : alternativesOf(row.answer)) {
-        std::string text = utf8::encode(alternative);
-        if (Voltamot::isShortAlternative(text)) {
-            warning(r, row, "short alternative '" + TextUtil::trim(text) + "' (three characters or fewer) in '" + row.answer + "'");
-        }
+    const auto alternatives = alternativesOf(row.answer);
+    for (size_t i = 0; i < alternatives.size(); ++i) {
+        std::string text = utf8::encode(alternatives[i]);
+        if (!Voltamot::isShortAlternative(text)) continue;
+        std::string message = (i == 0 ? "short answer '" : "short alternative '") + TextUtil::trim(text) +
+                              "' (three characters or fewer) in '" + row.answer + "'";
+        if (i == 0) warning(r, row, message);
+        else r.push_back({kCrossRowSeverity, row.file, row.line, message + ": write the whole word, or leave it out"});
     }
 }
 
@@ -219,6 +229,10 @@ void checkMissingCells(const std::vector<SourceRow>& rows, const std::string& co
     }
 }
 
+// A duel draws without repeating a clue until the letter runs out: 60 questions keep a clue
+// from coming back within a few duels.
+constexpr int kDueloDepth = 60;
+
 void checkDueloLetters(const std::vector<SourceRow>& rows, const std::string& content, Report& r) {
     const auto& alphabet = QuestionSources::alphabetFor(content);
     std::map<int, int> perLetter;
@@ -229,9 +243,11 @@ void checkDueloLetters(const std::vector<SourceRow>& rows, const std::string& co
     std::string thin;
     for (size_t k = 0; k < alphabet.size(); ++k) {
         int n = perLetter[static_cast<int>(k) + 1];
-        if (n < 25) thin += " " + alphabet[k] + "(" + std::to_string(n) + ")";
+        if (n < kDueloDepth) thin += " " + alphabet[k] + "(" + std::to_string(n) + ")";
     }
-    if (!thin.empty()) warning(r, content, "Duelo letters with fewer than 25 questions:" + thin);
+    if (!thin.empty()) {
+        warning(r, content, "Duelo letters with fewer than " + std::to_string(kDueloDepth) + " questions:" + thin);
+    }
 }
 
 // Letra pairs and Escalera ladders are Spanish only.
@@ -272,9 +288,80 @@ void checkLetraAndLadders(const std::vector<SourceRow>& rows, const std::string&
     }
 }
 
+// The normalised words of an answer's alternatives, each as a phrase.
+std::vector<std::vector<std::u32string>> answerPhrases(const SourceRow& row) {
+    std::vector<std::vector<std::u32string>> out;
+    for (const auto& alternative : alternativesOf(row.answer)) {
+        auto words = wordsOf(Voltamot::clearTextStatic32(alternative));
+        if (!words.empty()) out.push_back(std::move(words));
+    }
+    return out;
+}
+
+// A numbered rosco is a fixed set of 25 questions: a clue that names another answer of the
+// same rosco hands the player that letter.
+void checkCluesNameNoOtherAnswer(const std::vector<SourceRow>& rows, const std::string& content, Report& r) {
+    for (const auto& series : seriesFor(content)) {
+        std::map<std::pair<int, int>, std::vector<const SourceRow*>> roscos;
+        for (const auto& row : rows) {
+            if (series.level(row) >= 1) roscos[{row.tema, series.level(row)}].push_back(&row);
+        }
+        for (const auto& [id, members] : roscos) {
+            std::vector<std::vector<std::vector<std::u32string>>> answers;
+            for (const SourceRow* m : members) answers.push_back(answerPhrases(*m));
+            for (size_t a = 0; a < members.size(); ++a) {
+                const auto clueWords = wordsOf(Voltamot::clearTextStatic32(utf8::decode(members[a]->clue)));
+                for (size_t b = 0; b < members.size(); ++b) {
+                    if (a == b) continue;
+                    for (const auto& phrase : answers[b]) {
+                        if (!containsSequence(clueWords, phrase)) continue;
+                        r.push_back({kCrossRowSeverity, members[a]->file, members[a]->line,
+                                     "the clue names '" + mainAnswer(members[b]->answer) + "', the answer of " +
+                                         members[b]->letter + " in theme " + std::to_string(id.first) + " " +
+                                         series.name + " " + std::to_string(id.second) + " (line " +
+                                         std::to_string(members[b]->line) + ")"});
+                        break;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The same clue twice in one language (ignoring case, accents and punctuation).
+void checkDuplicatedClues(const std::vector<SourceRow>& rows, const std::string&, Report& r) {
+    std::map<std::u32string, const SourceRow*> seen;
+    for (const auto& row : rows) {
+        std::u32string key;
+        for (const auto& w : wordsOf(Voltamot::clearTextStatic32(utf8::decode(row.clue)))) key += w + U' ';
+        if (key.empty()) continue;
+        auto [it, fresh] = seen.emplace(key, &row);
+        if (!fresh) {
+            r.push_back({kCrossRowSeverity, row.file, row.line,
+                         "the same clue as " + it->second->file + ":" + std::to_string(it->second->line)});
+        }
+    }
+}
+
+// An answer in two themes may come twice in a random rosco or a duel; each such pair is named
+// so that the author can tell a word kept on purpose (two different clues) from a slip.
+void checkAnswersAcrossThemes(const std::vector<SourceRow>& rows, const std::string&, Report& r) {
+    std::map<std::string, const SourceRow*> first;
+    for (const auto& row : rows) {
+        std::string key = Voltamot::clearTextStatic(mainAnswer(row.answer));
+        auto [it, fresh] = first.emplace(key, &row);
+        if (!fresh && it->second->tema != row.tema) {
+            warning(r, row, "answer '" + mainAnswer(row.answer) + "' also stands in theme " +
+                                std::to_string(it->second->tema) + " (" + it->second->file + ":" +
+                                std::to_string(it->second->line) + ")");
+        }
+    }
+}
+
 using SetCheck = void (*)(const std::vector<SourceRow>&, const std::string&, Report&);
-constexpr SetCheck kSetChecks[] = {checkDuplicatedCells, checkRepeatedAnswers, checkMissingCells, checkDueloLetters,
-                                   checkLetraAndLadders};
+constexpr SetCheck kSetChecks[] = {checkDuplicatedCells,        checkRepeatedAnswers, checkMissingCells,
+                                   checkDueloLetters,           checkLetraAndLadders, checkCluesNameNoOtherAnswer,
+                                   checkDuplicatedClues,        checkAnswersAcrossThemes};
 
 }  // namespace
 
@@ -411,6 +498,23 @@ QuestionSources::Loaded QuestionSources::loadFolder(const std::filesystem::path&
         parse(text, file.string(), content, loaded);
     }
     return loaded;
+}
+
+QuestionSources::Stats QuestionSources::stats(const std::vector<SourceRow>& rows, const std::string& content) {
+    Stats st;
+    st.questions = static_cast<int>(rows.size());
+    std::map<std::string, std::set<int>> themesOf;
+    for (const auto& row : rows) themesOf[Voltamot::clearTextStatic(mainAnswer(row.answer))].insert(row.tema);
+    for (const auto& row : rows) {
+        if (themesOf[Voltamot::clearTextStatic(mainAnswer(row.answer))].size() > 1) ++st.repeatedAcrossThemes;
+    }
+    const auto& alphabet = alphabetFor(content);
+    st.dueloPerLetter.assign(alphabet.size(), 0);
+    for (const auto& row : rows) {
+        if (content == "ES" && row.nivellkids < 0) continue;
+        if (row.lletra >= 1 && row.lletra <= static_cast<int>(alphabet.size())) ++st.dueloPerLetter[row.lletra - 1];
+    }
+    return st;
 }
 
 std::vector<ContentIssue> QuestionSources::check(const std::vector<SourceRow>& rows, const std::string& content) {

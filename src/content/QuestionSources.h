@@ -53,6 +53,15 @@ public:
     // Every check on the rows: errors for bad rows, warnings for what the modes would miss.
     static std::vector<ContentIssue> check(const std::vector<SourceRow>& rows, const std::string& content);
 
+    // Figures of a language's bank for its author: questions whose main answer stands in
+    // another theme too, and the questions a Duelo can draw for each letter of the alphabet.
+    struct Stats {
+        int questions = 0;
+        int repeatedAcrossThemes = 0;
+        std::vector<int> dueloPerLetter;  // in alphabet order
+    };
+    static Stats stats(const std::vector<SourceRow>& rows, const std::string& content);
+
     // The main answer's letters, normalised as the game compares words, sorted by character code.
     static std::string pordreOf(const std::string& answer);
     static int midaOf(const std::string& answer);

@@ -116,18 +116,58 @@ TEST(QuestionSourcesTest, GoodRowsPassAndMissingCellsAreWarnings) {
     EXPECT_TRUE(missing);
 }
 
-// A short alternative is judged without the forgiving cut, so the author hears of each one at its row.
+// A short alternative is judged without the forgiving cut, so the author hears of each one at
+// its row: an extra one (an abbreviation) is a fault, a short main answer only worth a look.
 TEST(QuestionSourcesTest, ShortAlternativesAreNamedAtTheirRow) {
     auto rows = test::sourceRows("ES", {{1, "T", 1, 2, "televisión#TV", "Aparato que muestra programas."},
                                         {1, "O", 1, 3, "oso", "Animal que hiberna."},
                                         {1, "P", 1, 4, "perro#chucho", "Animal que ladra."}});
     std::vector<std::string> named;
     for (const auto& issue : QuestionSources::check(rows, "ES")) {
-        if (issue.message.find("short alternative") == std::string::npos) continue;
-        EXPECT_EQ(issue.severity, ContentIssue::Severity::Warning) << issue.text();
+        if (issue.message.find("short ") != 0) continue;
         named.push_back("line " + std::to_string(issue.line) + ": " + issue.message.substr(0, issue.message.find(" (")));
+        if (issue.line == 3) EXPECT_EQ(issue.severity, ContentIssue::Severity::Warning) << issue.text();
     }
-    EXPECT_EQ(named, (std::vector<std::string>{"line 2: short alternative 'TV'", "line 3: short alternative 'oso'"}));
+    EXPECT_EQ(named, (std::vector<std::string>{"line 2: short alternative 'TV'", "line 3: short answer 'oso'"}));
+}
+
+// Faults that only show across rows: a clue naming another answer of its own numbered rosco
+// (untimed, and in Spanish timed), the same clue twice, an answer standing in two themes.
+TEST(QuestionSourcesTest, FaultsAcrossRowsAreNamedWhereTheyStand) {
+    auto rows = test::sourceRows("ES", {{10, "H", 5, 0, "hueso", "Pieza dura del esqueleto."},
+                                        {10, "C", 5, 0, "cráneo", "Hueso que protege el cerebro."},       // names H
+                                        {10, "F", 0, 5, "fémur", "El hueso más largo del cuerpo."},       // other series
+                                        {10, "T", 0, 5, "tibia", "Hueso de la pierna."},
+                                        {10, "P", 0, 5, "peroné", "Compañero de la tibia."},              // names T, timed
+                                        {1, "G", 1, 0, "gato", "Felino doméstico."},
+                                        {8, "L", 1, 0, "leche", "felino doméstico!"},                     // the same clue
+                                        {8, "G", 2, 0, "gato#minino", "Utensilio para levantar un coche."}});  // theme 1 too
+    std::vector<std::string> found;
+    for (const auto& issue : QuestionSources::check(rows, "ES")) {
+        const auto& m = issue.message;
+        if (m.starts_with("the clue names") || m.starts_with("the same clue") || m.find("also stands") != std::string::npos) {
+            found.push_back(std::to_string(issue.line) + " " + m.substr(0, m.find(" (")).substr(0, 66));
+        }
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "3 the clue names 'hueso', the answer of H in theme 10 rosco 5",
+                         "6 the clue names 'tibia', the answer of T in theme 10 timed rosco 5",
+                         "8 the same clue as fixture.tsv:7",
+                         "9 answer 'gato' also stands in theme 1"}))
+        << "the fémur clue names hueso, but hueso is in the untimed rosco, not in the fémur's";
+}
+
+TEST(QuestionSourcesTest, FiguresOfABank) {
+    auto rows = test::sourceRows("FR", {{1, "A", 1, 0, "abeille", "Insecte qui fait le miel."},
+                                        {2, "A", 1, 0, "abeille", "Elle pique."},
+                                        {2, "B", 1, 0, "banane", "Fruit jaune."},
+                                        {6, "B", 0, 0, "ballon", "On le lance."}});
+    const auto st = QuestionSources::stats(rows, "FR");
+    EXPECT_EQ(st.questions, 4);
+    EXPECT_EQ(st.repeatedAcrossThemes, 2) << "both rows of the shared answer count";
+    ASSERT_GE(st.dueloPerLetter.size(), 2u);
+    EXPECT_EQ(st.dueloPerLetter[0], 2);
+    EXPECT_EQ(st.dueloPerLetter[1], 2) << "a theme only the duel reads counts for the duel";
 }
 
 // A ladder is finished only when every one of its keys has a drawable word.
