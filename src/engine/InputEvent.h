@@ -6,8 +6,8 @@
 
 namespace letrario {
 
-// Keys the game reacts to; letters and digits arrive as typed text.
-enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End };
+// Keys the game reacts to; letters and digits arrive as typed text (a paste too).
+enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, SelectAll };
 
 struct InputEvent {
     enum class Type { PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, Text, Quit };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/CallList.h"
+#include "engine/Color.h"
 #include "engine/InputEvent.h"
 #include "engine/Selectable.h"
 #include "engine/Signal.h"
@@ -14,9 +15,12 @@ class Text;
 
 // Pressing the field selects it and gives it the keyboard focus (the caret goes to the end);
 // pressing anything else takes the focus away. While focused, typed text is inserted at the
-// caret (up to characterLimit code points when it is above 0), Backspace and Delete remove a
-// character, Left, Right, Home and End move the caret, Enter submits (the field keeps the
-// focus). The shown text lives in textComponent; the placeholder shows while the text is empty.
+// caret (up to characterLimit code points when it is above 0; what does not fit is dropped and
+// the text flashes, so a cut paste is seen), Backspace and Delete remove a character, Left,
+// Right, Home and End move the caret, select-all selects the whole text, and Enter submits (the
+// field keeps the focus). Typing over a selection replaces it. The shown text lives in
+// textComponent and scrolls sideways to keep the caret inside its box; the placeholder shows
+// while the text is empty.
 class InputField : public Selectable {
 public:
     const std::string& text() const { return text_; }
@@ -34,6 +38,21 @@ public:
     void setCharacterLimit(int limit) { characterLimit_ = limit; }
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // The whole text selected (typing replaces it, Backspace removes it).
+    void selectAll();
+    bool hasSelection() const { return anchor_ >= 0 && anchor_ != caret_; }
+    // Typed text inserted at the caret as if typed, focused or not (an on-screen keyboard).
+    void insert(const std::string& utf8);
+    // While a verdict shows in the field, what the player types is kept aside instead of being
+    // added to the verdict; nextAnswer() then empties the field for the next question and puts
+    // what was kept aside in it.
+    void holdTyping();
+    void nextAnswer();
+    bool holdingTyping() const { return holding_; }
+    // The first character shown (the text scrolls when it is wider than its box).
+    int firstShown() const { return firstShown_; }
+    // True while the text flashes after typing or a paste was cut at the limit.
+    bool flashingCut() const { return cutFlash_ > 0; }
     Text* textComponent() const { return textComponent_; }
     void setTextComponent(Text* text) {
         textComponent_ = text;
@@ -60,14 +79,24 @@ public:
 
 protected:
     void awake() override;
+    void update() override;
     void onDisable() override;
 
 private:
     void changed(const std::string& old);
     void refreshView();
+    // Removes the selected characters from `chars`, the caret at their place; false without any.
+    bool eraseSelection(std::u32string& chars);
+    void flashCut();
 
     std::string text_;
     int caret_ = 0;
+    int anchor_ = -1;  // the other end of the selection; -1 for none
+    int firstShown_ = 0;
+    bool holding_ = false;
+    std::u32string held_;
+    double cutFlash_ = 0;
+    Color cutColourWas_;
     int characterLimit_ = 0;
     bool readOnly_ = false;
     bool focused_ = false;

@@ -203,6 +203,22 @@ void Text::draw(DrawList& out, const DrawState& state) const {
     const float offsetY = row == 0 ? 0 : row == 1 ? (boxH - total) / 2 : boxH - total;
     const float scale = r.worldScale().y * state.fit.scale;
 
+    // Where character `index` of the one-line text stands, in layout units from the left.
+    auto xOfCharacter = [&](int index) {
+        const std::u32string all = utf8::decode(displayedText());
+        const std::string before = utf8::encode(std::u32string_view(all).substr(0, std::min<size_t>(index, all.size())));
+        const float lineWidth = laid.empty() ? 0 : laid.front().width;
+        const float offsetX = col == 0 ? 0 : col == 1 ? (boxW - lineWidth) / 2 : boxW - lineWidth;
+        return offsetX + measurer()->textWidth(before, static_cast<float>(linesSize_), bold_);
+    };
+    const float lineH = measurer()->lineHeight(static_cast<float>(linesSize_));
+    if (selectionTo_ > selectionFrom_ && base.a > 0) {
+        const float x0 = xOfCharacter(selectionFrom_), x1 = xOfCharacter(selectionTo_);
+        const Vec2 topLeft = state.fit.toScreen(r.toWorld().apply({mn.x + x0, mx.y - offsetY}));
+        DrawCommand& cmd = out.add(DrawCommand::Kind::Rect);
+        cmd.rect = {topLeft.x, topLeft.y, (x1 - x0) * scale, lineH * scale};
+        cmd.color = {0.35f, 0.6f, 1.0f, 0.45f * base.a};
+    }
     for (const auto& line : laid) {
         const float offsetX = col == 0 ? 0 : col == 1 ? (boxW - line.width) / 2 : boxW - line.width;
         for (const auto& p : line.pieces) {
@@ -222,18 +238,16 @@ void Text::draw(DrawList& out, const DrawState& state) const {
     }
     if (caret_ >= 0) {
         // The caret stands after the first `caret_` characters of a one-line text.
-        const std::string shown = displayedText();
-        const std::u32string all = utf8::decode(shown);
-        const std::string before = utf8::encode(std::u32string_view(all).substr(0, std::min<size_t>(caret_, all.size())));
-        const float width = measurer()->textWidth(before, static_cast<float>(linesSize_), bold_);
-        const float lineWidth = laid.empty() ? 0 : laid.front().width;
-        const float offsetX = col == 0 ? 0 : col == 1 ? (boxW - lineWidth) / 2 : boxW - lineWidth;
-        const float h = measurer()->lineHeight(static_cast<float>(linesSize_));
-        const Vec2 topLeft = state.fit.toScreen(r.toWorld().apply({mn.x + offsetX + width, mx.y - offsetY}));
+        const Vec2 topLeft = state.fit.toScreen(r.toWorld().apply({mn.x + xOfCharacter(caret_), mx.y - offsetY}));
         DrawCommand& cmd = out.add(DrawCommand::Kind::Rect);
-        cmd.rect = {topLeft.x, topLeft.y, std::max(1.0f, 2 * scale), h * scale};
+        cmd.rect = {topLeft.x, topLeft.y, std::max(1.0f, 2 * scale), lineH * scale};
         cmd.color = base;
     }
+}
+
+float Text::widthOf(std::string_view plain) const {
+    lines();
+    return measurer()->textWidth(plain, static_cast<float>(linesSize_ > 0 ? linesSize_ : fontSize_), bold_);
 }
 
 }  // namespace letrario

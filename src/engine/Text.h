@@ -51,6 +51,16 @@ public:
     // The caret drawn after this many characters (code points) of the text; -1 for none.
     void setCaret(int index) { caret_ = index; }
     int caret() const { return caret_; }
+    // Characters [from, to) of a one-line text drawn on a highlight (a selection); from == to
+    // for none.
+    void setSelection(int from, int to) {
+        selectionFrom_ = from;
+        selectionTo_ = to;
+    }
+    int selectionFrom() const { return selectionFrom_; }
+    int selectionTo() const { return selectionTo_; }
+    // The width of a piece of plain text drawn in this widget's font and size.
+    float widthOf(std::string_view plain) const;
 
     // The text laid out in the current rectangle.
     const std::vector<Line>& lines() const;
@@ -70,6 +80,8 @@ private:
     bool wrap_ = true;
     float lineSpacing_ = 1;
     int caret_ = -1;
+    int selectionFrom_ = 0;
+    int selectionTo_ = 0;
     bool bestFit_ = false;
     int minSize_ = 16;
 

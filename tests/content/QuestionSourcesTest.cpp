@@ -2,9 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
 #include "content/QuestionArchive.h"
 #include "content/QuestionSources.h"
 #include "content/StringUtil.h"
+#include "engine/Utf8.h"
+#include "util/TextUtil.h"
 #include "support/TestSupport.h"
 
 namespace letrario {
@@ -114,6 +121,42 @@ TEST(QuestionSourcesTest, GoodRowsPassAndMissingCellsAreWarnings) {
     bool missing = false;
     for (const auto& issue : issues) missing |= issue.message.find("theme 1 rosco 1: missing A B") != std::string::npos;
     EXPECT_TRUE(missing);
+}
+
+// Every answer field of a game screen holds the longest answer a player may have to type.
+TEST(QuestionSourcesTest, AnswerFieldsHoldTheLongestAnswer) {
+    const std::filesystem::path root(LETRARIO_SOURCE_DIR);
+    size_t longest = 0;
+    std::string longestAnswer;
+    for (const char* content : {"ES", "FR", "EN"}) {
+        for (const auto& row : QuestionSources::loadFolder(root / "resources" / "questions" / content, content).rows) {
+            for (const auto& alternative : TextUtil::split(row.answer, '#')) {
+                if (utf8::length(alternative) > longest) longest = utf8::length(alternative), longestAnswer = alternative;
+            }
+        }
+    }
+    ASSERT_GT(longest, 0u);
+    int fields = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "resources" / "scenes")) {
+        if (!entry.path().filename().string().ends_with("GameScene.json")) continue;
+        std::ifstream in(entry.path());
+        const auto scene = nlohmann::json::parse(in);
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+            if (node.is_object()) {
+                if (node.value("type", "") == "InputField") {
+                    ++fields;
+                    const int limit = node.value("characterLimit", 0);
+                    EXPECT_TRUE(limit == 0 || limit >= static_cast<int>(longest))
+                        << entry.path().filename() << ": limit " << limit << " cuts '" << longestAnswer << "'";
+                }
+                for (const auto& [key, value] : node.items()) walk(value);
+            } else if (node.is_array()) {
+                for (const auto& value : node) walk(value);
+            }
+        };
+        walk(scene);
+    }
+    EXPECT_GT(fields, 0);
 }
 
 // A short alternative is judged without the forgiving cut, so the author hears of each one at

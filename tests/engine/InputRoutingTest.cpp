@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/EngineContext.h"
@@ -7,6 +9,8 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/InputField.h"
+#include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 
@@ -246,6 +250,91 @@ TEST_F(ButtonAndFieldTest, FieldKeepsToItsLimit) {
     EXPECT_EQ(field->text(), "abc");
     field->setText("wxyz");
     EXPECT_EQ(field->text(), "wxy");
+}
+
+// A paste longer than the room left is cut, and the text flashes so that the cut is seen.
+TEST_F(ButtonAndFieldTest, ACutPasteFlashesTheText) {
+    Text* shown = field->textComponent();
+    const Color ink = shown->color();
+    field->setCharacterLimit(6);
+    field->activate();
+    driver.type("quebr");
+    EXPECT_FALSE(field->flashingCut()) << "what fits is no cut";
+    driver.type("antahuesos");
+    EXPECT_EQ(field->text(), "quebra");
+    EXPECT_TRUE(field->flashingCut());
+    EXPECT_NE(shown->color(), ink);
+    driver.advanceSeconds(1);
+    EXPECT_FALSE(field->flashingCut());
+    EXPECT_EQ(shown->color(), ink);
+    driver.type("s");
+    EXPECT_TRUE(field->flashingCut()) << "a key at the limit is cut too";
+}
+
+// A text wider than its box shows the part around the caret, never past the box.
+TEST_F(ButtonAndFieldTest, ALongTextScrollsToKeepTheCaretInView) {
+    Text* shown = field->textComponent();
+    shown->gameObject().rect().sizeDelta = {160, 60};
+    const std::string word = "quebrantahuesos";
+    field->activate();
+    driver.type(word);
+    auto visible = [&] { return driver.text("Field/Shown"); };
+    auto fits = [&] { return shown->widthOf(visible()) <= 160; };
+    EXPECT_TRUE(fits()) << visible();
+    EXPECT_LT(visible().size(), word.size());
+    EXPECT_TRUE(word.ends_with(visible())) << "the caret at the end, the end in view: " << visible();
+    EXPECT_EQ(shown->caret(), static_cast<int>(utf8::length(visible())));
+    driver.pressKey(Key::Home);
+    EXPECT_TRUE(word.starts_with(visible())) << visible();
+    EXPECT_EQ(shown->caret(), 0);
+    EXPECT_TRUE(fits());
+    driver.pressKey(Key::End);
+    for (int i = 0; i < 10; ++i) driver.pressKey(Key::Backspace);
+    EXPECT_EQ(visible(), "quebr") << "a text that fits again shows whole";
+}
+
+TEST_F(ButtonAndFieldTest, SelectAllThenTypingReplacesTheText) {
+    field->activate();
+    const struct {
+        const char* what;
+        std::function<void()> after;
+        const char* text;
+    } cases[] = {
+        {"a letter replaces it", [&] { driver.type("g"); }, "g"},
+        {"Backspace removes it", [&] { driver.pressKey(Key::Backspace); }, ""},
+        {"Delete removes it", [&] { driver.pressKey(Key::Delete); }, ""},
+        {"Left ends the selection at its start", [&] { driver.pressKey(Key::Left); driver.type("x"); }, "xzzzz"},
+        {"Right ends it at its end", [&] { driver.pressKey(Key::Right); driver.type("x"); }, "zzzzx"},
+    };
+    for (const auto& c : cases) {
+        field->setText("zzzz");
+        driver.pressKey(Key::SelectAll);
+        EXPECT_TRUE(field->hasSelection()) << c.what;
+        EXPECT_EQ(field->textComponent()->selectionTo() - field->textComponent()->selectionFrom(), 4) << c.what;
+        c.after();
+        EXPECT_EQ(field->text(), c.text) << c.what;
+        EXPECT_FALSE(field->hasSelection()) << c.what;
+    }
+}
+
+// What is typed while a verdict shows waits for the next answer instead of joining the verdict.
+TEST_F(ButtonAndFieldTest, TypingHeldDuringAVerdictStartsTheNextAnswer) {
+    field->setCharacterLimit(5);
+    field->activate();
+    field->setText("perro");
+    field->holdTyping();
+    driver.type("ga");
+    driver.pressKey(Key::Backspace);
+    driver.type("atos");
+    EXPECT_EQ(field->text(), "perro") << "the verdict stays as it was";
+    field->nextAnswer();
+    EXPECT_EQ(field->text(), "gatos") << "kept to the limit, the correction applied";
+    EXPECT_EQ(field->caret(), 5);
+    driver.type("x");
+    EXPECT_EQ(field->text(), "gatos");
+    field->setText("abc");
+    field->nextAnswer();
+    EXPECT_EQ(field->text(), "") << "without a hold the next answer starts empty";
 }
 
 TEST_F(ButtonAndFieldTest, BackKeyIsReadableWithoutFocus) {

@@ -226,7 +226,17 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (auto key = keyFor(e.key.keysym.sym)) {
+                if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_CTRL) && e.key.keysym.sym == SDLK_a) {
+                    out.push_back(InputEvent::keyEvent(InputEvent::Type::KeyDown, Key::SelectAll));
+                    out.push_back(InputEvent::keyEvent(InputEvent::Type::KeyUp, Key::SelectAll));
+                } else if (e.type == SDL_KEYDOWN && (((e.key.keysym.mod & KMOD_CTRL) && e.key.keysym.sym == SDLK_v) ||
+                                                     ((e.key.keysym.mod & KMOD_SHIFT) && e.key.keysym.sym == SDLK_INSERT))) {
+                    // A paste is typed text: the field's limit and filters apply to it alike.
+                    if (char* pasted = SDL_GetClipboardText()) {
+                        if (*pasted) out.push_back(InputEvent::typed(pasted));
+                        SDL_free(pasted);
+                    }
+                } else if (auto key = keyFor(e.key.keysym.sym)) {
                     out.push_back(InputEvent::keyEvent(
                         e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, *key));
                 }

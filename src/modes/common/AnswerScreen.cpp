@@ -68,7 +68,7 @@ void AnswerScreen::keysOutsideTheField() {
     if (Util::platform != Util::Platform::Desktop || textUser->isFocused()) return;
     const Input& in = context().input();
     if (!in.typedText().empty()) {
-        textUser->setText(textUser->text() + in.typedText());
+        textUser->insert(in.typedText());
         focusInput();
     } else if (in.keyDown(Key::Backspace)) {
         buttonEreseLetter();
@@ -171,7 +171,7 @@ void AnswerScreen::buttonAddLetter(const std::string& letter) {
         focusInput();
         return;
     }
-    textUser->setText(current + utf8::toLower(letter));
+    textUser->insert(utf8::toLower(letter));
     focusInput();
 }
 

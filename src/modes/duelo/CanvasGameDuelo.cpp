@@ -128,7 +128,7 @@ void CanvasGameDuelo::buttonClickVoltamot() {
     pregunta_ = std::move(seguent);
     mostraPregunta();
     validate_ = false;
-    if (textUser) textUser->setText("");
+    if (textUser) textUser->nextAnswer();
     setAjuda("");
     if (textSolucio) textSolucio->setActive(false);
     focusInput();
@@ -144,7 +144,11 @@ void CanvasGameDuelo::buttonClickAnswer() {
         ++puntuation;
         updatePoints();
         playClip(success);
-        if (textUser) textUser->setText(pregunta_->getParaulaUnica(typed));
+        if (textUser) {
+            textUser->setText(pregunta_->getParaulaUnica(typed));
+            // What is typed while the word shows belongs to the next clue.
+            textUser->holdTyping();
+        }
         changeColorTextUser(true);
         parpadeix(textScore ? &textScore->gameObject() : nullptr, 3, 0.2);
     } else {

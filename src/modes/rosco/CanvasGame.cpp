@@ -347,6 +347,8 @@ void CanvasGame::buttonClickAnswer() {
         updatePoints();
         playSound(success);
         textUser->setText(tile->pregunta.getParaulaUnica(typed));
+        // What is typed while the word shows belongs to the next letter.
+        textUser->holdTyping();
         startSequence("voltamot").wait(1.0).then([this] { quodlet(); });
         changeColorTextUser(true);
         parpadeix(textScore ? &textScore->gameObject() : nullptr, 3, 0.2);
@@ -357,7 +359,11 @@ void CanvasGame::buttonClickAnswer() {
         if (GamePref::isTimeRosco()) {
             // The letter is closed for good: show its word while the miss flashes, to learn it.
             textUser->setText(tile->pregunta.getParaulaUnica());
+            textUser->holdTyping();
             startSequence("voltamot").wait(1.0).then([this] { quodlet(); });
+        } else {
+            // The miss stays for another try: selected, so that typing replaces it.
+            textUser->selectAll();
         }
     }
 }
@@ -403,7 +409,7 @@ void CanvasGame::buttonClickLletra(int intLletra) {
 }
 
 void CanvasGame::clearInput() {
-    if (textUser) textUser->setText("");
+    if (textUser) textUser->nextAnswer();
     mascaraAjuda_.clear();
     if (textAjuda) textAjuda->setText("");
 }
@@ -441,7 +447,7 @@ void CanvasGame::buttonAddLetter(const std::string& letter) {
     if (!textUser || !canType()) return;
     const std::string& current = textUser->text();
     if (letter == " " && (current.empty() || current.back() == ' ')) return;
-    textUser->setText(current + utf8::toLower(letter));
+    textUser->insert(utf8::toLower(letter));
 }
 
 void CanvasGame::buttonEreseLetter() {

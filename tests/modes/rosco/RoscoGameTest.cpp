@@ -77,6 +77,36 @@ TEST(RoscoGameTest, UntimedMissFlashesRedAndTheLetterStaysInPlay) {
     EXPECT_TRUE(a->esCorrecte) << "answered right after the miss";
 }
 
+// Letters typed while a verdict shows begin the next letter's answer.
+TEST(RoscoGameTest, TypingDuringTheVerdictGoesToTheNextLetter) {
+    for (bool timed : {false, true}) {
+        test::RoscoGame g;
+        g.open(1, 1, timed);
+        if (timed) g.answerWrong();
+        else g.typeAndEnter(g.currentAnswer());
+        const std::string verdict = g.typed();
+        g.driver.type("bo");
+        EXPECT_EQ(g.typed(), verdict) << "timed " << timed;
+        g.driver.advanceSeconds(1.05);
+        EXPECT_EQ(g.currentLetter(), "B") << "timed " << timed;
+        EXPECT_EQ(g.typed(), "bo") << "timed " << timed;
+        g.typeAndEnter("la");
+        EXPECT_TRUE(g.tile(1)->esCorrecte) << "timed " << timed;
+    }
+}
+
+TEST(RoscoGameTest, AnUntimedMissIsSelectedSoTypingReplacesIt) {
+    test::RoscoGame g;
+    g.open(1, 1);
+    g.answerWrong();
+    EXPECT_TRUE(g.game()->textUser->hasSelection());
+    g.driver.type("a");
+    EXPECT_EQ(g.typed(), "a");
+    g.driver.advanceSeconds(1.05);
+    g.typeAndEnter("ola");
+    EXPECT_TRUE(g.tile(0)->esCorrecte);
+}
+
 TEST(RoscoGameTest, TimedMissClosesTheLetterAndMovesOn) {
     test::RoscoGame g;
     g.open(1, 1, true);
