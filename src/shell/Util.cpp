@@ -207,6 +207,35 @@ void Util::share(const std::string& txt) {
     }
 }
 
+std::string Util::resultText(const std::string& mode, const std::string& theme, const std::string& score,
+                             const std::string& picture) {
+    std::string text = TextUtil::replaceAll(Idioma::getText("share_result"), "#appname", build::kProductName) + "\n";
+    text += mode;
+    if (!theme.empty()) text += " · " + theme;
+    text += ": " + score + "\n";
+    if (!picture.empty()) text += picture + "\n";
+    return text + settings::game_web_page;
+}
+
+void Util::shareResult(const std::string& mode, const std::string& theme, const std::string& score,
+                       const std::string& picture) {
+    const std::string text = resultText(mode, theme, score, picture);
+    if (setClipboard && setClipboard(text)) {
+        notify(Idioma::getText("copied_to_clipboard"));
+    } else {
+        Logs::device("share: no clipboard to put the text on");
+    }
+}
+
+std::string Util::marksPicture(const std::vector<Mark>& marks) {
+    std::string out;
+    for (size_t i = 0; i < marks.size(); ++i) {
+        if (i > 0 && i % 5 == 0) out += "\n";
+        out += marks[i] == Mark::Right ? "🟩" : marks[i] == Mark::Wrong ? "🟥" : "⬜";
+    }
+    return out;
+}
+
 bool Util::isAppIsntalled(const std::string&) { return false; }
 
 }  // namespace letrario

@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace letrario {
 
@@ -61,6 +62,16 @@ public:
     static std::string shareText();
     static void share();
     static void share(const std::string& txt);
+    // A result to share from a results screen: what was played (mode and theme or level), how
+    // it went, a picture of the game that gives nothing away (may be empty), and the game's web
+    // page, which opens on any device.
+    static std::string resultText(const std::string& mode, const std::string& theme, const std::string& score,
+                                  const std::string& picture);
+    static void shareResult(const std::string& mode, const std::string& theme, const std::string& score,
+                            const std::string& picture = "");
+    // One mark per letter of a wheel, in order, five to a line: 🟩 right, 🟥 wrong, ⬜ open.
+    enum class Mark { Right, Wrong, Open };
+    static std::string marksPicture(const std::vector<Mark>& marks);
     static bool isAppIsntalled(const std::string& package);
 };
 

@@ -108,6 +108,10 @@ void CanvasCocoFinish::openLeaderBoard() { PlayGames::showLeaderBoard(GPSID::lea
 
 void CanvasCocoFinish::openAchivements() { PlayGames::showArchivementsStatic(); }
 
-void CanvasCocoFinish::sharePoints() { Util::share(); }
+// The result: the mode, the theme and the score.
+void CanvasCocoFinish::sharePoints() {
+    Util::shareResult(Idioma::getText("mode_cocoloco"), Idioma::getText(CocoLocoTemes::getNameTag(TemesPref::getTema())),
+                      Idioma::getText("coco_actual") + " " + std::to_string(bl_GameManager::CurrentScore));
+}
 
 }  // namespace letrario

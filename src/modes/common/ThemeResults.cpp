@@ -1,5 +1,6 @@
 #include "modes/common/ThemeResults.h"
 
+#include "BuildConfig.h"
 #include "coins/CoinAward.h"
 #include "coins/CoinsHelper.h"
 #include "engine/Fields.h"
@@ -98,6 +99,15 @@ void ThemeResults::showMedal(Image* medal, Text* label, int nivell, const std::s
 
 void ThemeResults::openAchivements() { PlayGames::showArchivementsStatic(); }
 
-void ThemeResults::sharePoints() { Util::share(); }
+// The result: the mode, what was played and the score.
+void ThemeResults::sharePoints() {
+    const std::string key = modeKey();
+    const char* tag = key == GamePrefs::DUELO_BEST_SCORE_SAVED      ? "mode_duelo"
+                      : key == GamePrefs::LETRA_BEST_SCORE_SAVED    ? "mode_letra"
+                      : key == GamePrefs::ESCALERA_BEST_SCORE_SAVED ? "mode_escalera"
+                                                                    : "";
+    Util::shareResult(*tag ? Idioma::getText(tag) : std::string(build::kProductName), etiquetaJugada(),
+                      Idioma::getText("coco_actual") + " " + std::to_string(puntuacio()));
+}
 
 }  // namespace letrario

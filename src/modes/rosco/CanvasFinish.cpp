@@ -154,7 +154,24 @@ void CanvasFinish::openLeaderBoard() { PlayGames::showLeaderBoard(GPSID::leaderb
 
 void CanvasFinish::openAchivements() { PlayGames::showArchivementsStatic(); }
 
-void CanvasFinish::sharePoints() { Util::share(Util::shareText()); }
+// The result: mode, theme, letters right and the wheel as marks (no answers in it).
+void CanvasFinish::sharePoints() {
+    const int l = GameControlPrefs::getNumLletresRosco();
+    const int tema = TemesPref::getTema();
+    std::vector<Util::Mark> marks;
+    int right = 0;
+    for (const auto& r : CanvasGame::respostes) {
+        marks.push_back(r.correcte ? Util::Mark::Right : r.incorrecte ? Util::Mark::Wrong : Util::Mark::Open);
+        right += r.correcte ? 1 : 0;
+    }
+    if (CanvasGame::respostes.empty()) right = GameControlPrefs::getParaulesCorrectes(tema, TemesPref::getRosco());
+    // Theme 0 is the random theme, the last of the names.
+    const auto& names = VariablesTemes::nameTemes;
+    const size_t index = tema == 0 ? names.size() - 1 : static_cast<size_t>(tema - 1);
+    const std::string theme = index < names.size() ? Idioma::getText(names[index]) : "";
+    Util::shareResult(Idioma::getText(GamePref::isTimeRosco() ? "mode_rosco_time" : "mode_rosco"), theme, std::to_string(right) + "/" + std::to_string(l),
+                      Util::marksPicture(marks));
+}
 
 void CanvasFinish::buttonClickOtraPartida() {
     const int tema = TemesPref::getTema();

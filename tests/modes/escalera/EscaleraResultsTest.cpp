@@ -119,7 +119,8 @@ TEST_F(EscaleraResultsTest, NothingReachesABoardAndTheOtherButtonsLeadOn) {
     openResults(3, 6);
     for (const auto& board : ServicesCatalogue::boards()) EXPECT_EQ(LocalGameServices::best(board.id), 0) << board.id;
     ASSERT_TRUE(g.driver.click("Canvas/Row/ButtonShare"));
-    EXPECT_EQ(copied.rfind(Util::shareText(), 0), 0u) << copied;
+    // The result: the mode, the ladder played and its score.
+    EXPECT_EQ(copied, Util::resultText(Idioma::getText("mode_escalera"), "3", Idioma::getText("coco_actual") + " 6", ""));
     ASSERT_TRUE(g.driver.click("Canvas/Row/ButtonAchievements"));
     EXPECT_EQ(shown, "AchievementsScene");
     ASSERT_TRUE(g.driver.click("Canvas/Row/ButtonLadders"));

@@ -1,6 +1,8 @@
 // The results: headline, stars and medals reported, the coins, and the wheel's answers.
 #include <gtest/gtest.h>
 
+#include "BuildSettings.h"
+
 #include "RoscoTestSupport.h"
 #include "GpsIds.h"
 #include "coins/CoinAward.h"
@@ -160,13 +162,18 @@ TEST_F(RoscoResultsTest, ButtonsOpenTheBoardsAndShare) {
         copied = text;
         return true;
     };
-    finish(std::string(25, 'S'), false, false);
+    // Right, wrong, then open letters: the wheel is shared as marks, five to a line.
+    finish(std::string(12, 'S') + std::string(13, 'N'), true, true);
     ASSERT_TRUE(g.driver.click("Canvas/Actions/ButtonLeaderboard"));
     ASSERT_TRUE(g.driver.click("Canvas/Actions/ButtonMedals"));
     EXPECT_EQ(services.shown, (std::vector<std::string>{GPSID::leaderboard_rosco_kids, "achievements"}));
     ASSERT_TRUE(g.driver.click("Canvas/Actions/ButtonShare"));
-    EXPECT_EQ(copied.rfind(Util::shareText(), 0), 0u) << copied;
+    const std::string wheel = "🟩🟩🟩🟩🟩\n🟩🟩🟩🟩🟩\n🟩🟩🟥🟥🟥\n🟥🟥🟥🟥🟥\n🟥🟥🟥🟥🟥";
+    EXPECT_EQ(copied, Util::resultText(Idioma::getText("mode_rosco_time"), Idioma::getText("tema_animales"), "12/25", wheel));
+    EXPECT_NE(copied.find(Idioma::getText("tema_animales") + ": 12/25\n" + wheel + "\n"), std::string::npos) << copied;
+    EXPECT_NE(copied.find(settings::game_web_page), std::string::npos) << "a link that opens anywhere";
     EXPECT_EQ(copied.find("#appname"), std::string::npos);
+    for (const auto& r : CanvasGame::respostes) EXPECT_EQ(copied.find(r.paraula), std::string::npos) << "no answer is given away";
     Util::setClipboard = nullptr;
 }
 
