@@ -111,7 +111,12 @@ TEST(QuestionSourcesTest, BadRowsAreReportedWithTheirLine) {
 TEST(QuestionSourcesTest, GoodRowsPassAndMissingCellsAreWarnings) {
     auto rows = test::sourceRows("ES", {{1, "X", 1, 2, "taxi", "Coche de alquiler con conductor."},
                                         {1, "Ñ", 1, 3, "araña", "Tiene ocho patas y teje."},
-                                        {1, "A", 2, 1, "Ávila", "Ciudad amurallada de Castilla."}});
+                                        {1, "A", 2, 1, "Ávila", "Ciudad amurallada de Castilla."},
+                                        // rows of one series only: level 0 in the other is no rosco
+                                        {2, "B", 1, 0, "barco", "Navega por el mar."},
+                                        {2, "B", 2, 0, "bota", "Calzado alto."},
+                                        {2, "B", 0, 1, "bote", "Lancha pequeña."},
+                                        {2, "B", 0, 2, "balsa", "Tablas atadas que flotan."}});
     auto issues = QuestionSources::check(rows, "ES");
     // Three rows cannot hold the ladders' words: those gaps are errors of the set, not of a row.
     for (const auto& issue : issues) {
@@ -121,6 +126,9 @@ TEST(QuestionSourcesTest, GoodRowsPassAndMissingCellsAreWarnings) {
     bool missing = false;
     for (const auto& issue : issues) missing |= issue.message.find("theme 1 rosco 1: missing A B") != std::string::npos;
     EXPECT_TRUE(missing);
+    bool timedCell = false;
+    for (const auto& issue : issues) timedCell |= issue.message.find("theme 2 timed rosco 1: missing A C") != std::string::npos;
+    EXPECT_TRUE(timedCell);
 }
 
 // Every answer field of a game screen holds the longest answer a player may have to type.

@@ -32,6 +32,8 @@ const std::vector<test::FixtureRow> kSpanish = {
     {3, "C", 4, -1, "conic", "r9"},
     {4, "D", 1, 1, "diccionarios", "r10"},  // too long for the hangman
     {4, "D", 2, 2, "dado", "r11"},
+    {6, "E", 3, 0, "eco", "r12"},  // untimed series only
+    {6, "E", 0, 3, "era", "r13"},  // timed series only
 };
 
 class QuestionStoreTest : public ::testing::Test {
@@ -80,6 +82,10 @@ TEST_F(QuestionStoreTest, RoscoDrawsFollowThemeRoscoAndTime) {
         {"untimed numbered rosco", "es", 1, 1, false, 1, {"R1"}},
         {"numbered roscos filter only on their level", "es", 2, 1, false, 1, {"R3"}},
         {"nothing matches", "es", 1, 5, false, 1, {"none"}},
+        {"an untimed rosco leaves out the rows of the timed series only", "es", 6, 3, false, 5, {"R12"}},
+        {"a timed rosco leaves out the rows of the untimed series only", "es", 6, 3, true, 5, {"R13"}},
+        {"a theme's random rosco draws from both series", "es", 6, 0, false, 5, {"R12", "R13"}},
+        {"a timed rosco in Catalan takes the untimed series", "ca", 6, 3, true, 5, {"R12"}},
     };
     for (const auto& c : cases) {
         Idioma::saveIdioma(c.language);
