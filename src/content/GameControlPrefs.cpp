@@ -1,9 +1,11 @@
 #include "content/GameControlPrefs.h"
 
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "content/QuerysBDD.h"
+#include "engine/Logs.h"
 #include "engine/Prefs.h"
 #include "localisation/Idioma.h"
 #include "settings/PrefKeys.h"
@@ -119,6 +121,38 @@ std::string GameControlPrefs::buildSavedText(const std::vector<TileState>& tiles
         text += tile.correct ? "S;" : tile.active ? "A;" : "N;";
     }
     return text;
+}
+
+namespace {
+std::string roscoHelpKey() {
+    return PrefKeys::roscoHelp + GameControlPrefs::getRoscoKey(TemesPref::getTema(), TemesPref::getRosco())
+                                     .substr(std::char_traits<char>::length(PrefKeys::roscoSaved));
+}
+}  // namespace
+
+std::map<int, std::string> GameControlPrefs::getRoscoHelps() {
+    std::map<int, std::string> masks;
+    for (const auto& item : items(Prefs::getString(roscoHelpKey(), ""))) {
+        const size_t eq = item.find('=');
+        int position = -1;
+        if (eq != std::string::npos) {
+            auto [end, ec] = std::from_chars(item.data(), item.data() + eq, position);
+            if (ec != std::errc() || end != item.data() + eq) position = -1;
+        }
+        if (position < 0 || eq + 1 >= item.size()) {
+            Logs::device("saved Rosco helps: '" + item.substr(0, eq) + "' is not a letter's help; it is left out");
+            continue;
+        }
+        masks[position] = item.substr(eq + 1);
+    }
+    return masks;
+}
+
+void GameControlPrefs::saveRoscoHelps(const std::map<int, std::string>& masks) {
+    std::string text;
+    for (const auto& [position, mask] : masks) text += std::to_string(position) + "=" + mask + ";";
+    if (text.empty()) Prefs::deleteKey(roscoHelpKey());
+    else Prefs::setString(roscoHelpKey(), text);
 }
 
 void GameControlPrefs::saveRosco(const std::vector<TileState>& buttonsLletres) {

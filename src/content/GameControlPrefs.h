@@ -1,6 +1,7 @@
 // The Rosco alphabets of each content language and the stars that stand for each theme.
 #pragma once
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ public:
     // Saves the wheel of the current theme and rosco; in time mode only an improvement is written.
     static void saveRosco(const std::vector<TileState>& buttonsLletres);
     static std::string buildSavedText(const std::vector<TileState>& tiles, int letters);
+    // The help masks of the current wheel by position in the alphabet ("_" for a hidden
+    // letter), saved beside it, so that a help bought stays bought after a restart.
+    static std::map<int, std::string> getRoscoHelps();
+    static void saveRoscoHelps(const std::map<int, std::string>& masks);
 };
 
 }  // namespace letrario

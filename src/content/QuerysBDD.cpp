@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <random>
 #include <variant>
 
@@ -185,9 +186,61 @@ std::optional<Voltamot> QuerysBDD::GetQuestionRosco(int lletra) {
     return draw({"lletra = ? AND tema = ? AND nivell = ?", {lletra, tema, rosco}});
 }
 
+namespace {
+
+// The clues one duel has given: a letter's questions come each once (and a word given under
+// two themes once) before any comes again.
+struct DuelDraws {
+    int lletra = -1;
+    std::string content;
+    std::set<sqlite3_int64> rows;
+    std::set<std::string> answers;
+    sqlite3_int64 last = -1;
+};
+
+DuelDraws& duelDraws() {
+    static DuelDraws draws;
+    return draws;
+}
+
+}  // namespace
+
+void QuerysBDD::newDuel() { duelDraws() = DuelDraws{}; }
+
 std::optional<Voltamot> QuerysBDD::GetQuestionDuelo(int lletra) {
-    if (isSpanish()) return draw({"lletra = ? AND nivellkids >= 0", {lletra}});
-    return draw({"lletra = ?", {lletra}});
+    const Condition c = isSpanish() ? Condition{"lletra = ? AND nivellkids >= 0", {lletra}} : Condition{"lletra = ?", {lletra}};
+    sqlite3* db = DataBaseAccess::getConnection();
+    if (!db) return std::nullopt;
+    DuelDraws& d = duelDraws();
+    if (d.lletra != lletra || d.content != getName()) {
+        d = DuelDraws{};
+        d.lletra = lletra;
+        d.content = getName();
+    }
+    const auto ids = candidates(db, c);
+    if (ids.empty()) {
+        Logs::warn("no question where " + c.where);
+        return std::nullopt;
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (sqlite3_int64 id : shuffled(ids)) {
+            if (d.rows.count(id)) continue;
+            auto v = rowById(db, id);
+            if (!v) continue;
+            d.rows.insert(id);
+            if (!d.answers.insert(Voltamot::clearTextStatic(mainAnswer(*v))).second) continue;
+            d.last = id;
+            remember(*v);
+            return v;
+        }
+        // Every question of the letter has been given: a new round, not opening with the last one.
+        d.rows = {d.last};
+        d.answers.clear();
+    }
+    // A letter of one question gives it again.
+    auto v = rowById(db, d.last >= 0 ? d.last : ids.front());
+    if (v) remember(*v);
+    return v;
 }
 
 std::optional<Voltamot> QuerysBDD::GetQuestionLetra(const std::string& lletra1, const std::string& lletra2, int llargada,

@@ -17,7 +17,10 @@ public:
     // Every draw answers no question (std::nullopt) when nothing matches or the database
     // cannot be opened; the caller decides what the player sees.
     static std::optional<Voltamot> GetQuestionRosco(int lletra);
+    // A question of the letter not yet given in this duel, while there are any.
     static std::optional<Voltamot> GetQuestionDuelo(int lletra);
+    // Forgets what the duel gave: the next draw starts a new one.
+    static void newDuel();
     static std::optional<Voltamot> GetQuestionLetra(const std::string& lletra1, const std::string& lletra2,
                                                     int llargada, int posicio);
     static std::optional<Voltamot> GetQuestionEscalera(const std::string& pordre);

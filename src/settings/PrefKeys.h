@@ -13,6 +13,9 @@ inline constexpr const char* isRoscoTime = "is_rosco_time";  // flag, Rosco agai
 // Progress.
 inline constexpr const char* roscoSaved = "ROSCO_SAVED";  // + "Time"/"" + language + theme + rosco: text
 inline constexpr const char* roscoSavedTime = "Time";
+// The letters helps revealed in a wheel, kept beside it: "ROSCO_HELP" + the wheel key's rest:
+// text of "position=mask;" items.
+inline constexpr const char* roscoHelp = "ROSCO_HELP";
 // Best scores: mode prefix + language + theme (int); the prefixes are GamePrefs' constants.
 inline constexpr const char* dueloBestScore = "BEST_SCORE_SAVED_DUELO";
 inline constexpr const char* escaleraBestScore = "BEST_SCORE_SAVED_ESCALERA";

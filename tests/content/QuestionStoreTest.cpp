@@ -160,6 +160,36 @@ TEST_F(QuestionStoreTest, LetraNeverRepeatsAWordInALengthGroup) {
     }
 }
 
+// A duel gives each question of its letter once, a word standing under two themes once, and
+// only then starts again, not with the clue just given.
+TEST_F(QuestionStoreTest, ADuelGivesEveryQuestionOnceBeforeAnyAgain) {
+    test::writeFixtureArchive(dir / "assets", "ES",
+                              {{1, "A", 1, 1, "ala", "d1"}, {2, "A", 1, 1, "ave", "d2"}, {3, "A", 1, 1, "arco", "d3"},
+                               {4, "A", 1, 1, "Ala", "d4"}, {5, "A", 1, 1, "asa", "d5"}, {1, "B", 1, 1, "bote", "b1"}});
+    DataBaseAccess::setFolders(dir / "duel", dir / "assets");
+    for (int duel = 0; duel < 8; ++duel) {
+        QuerysBDD::newDuel();
+        std::set<std::string> words;
+        std::string last;
+        for (int i = 0; i < 4; ++i) {
+            auto v = QuerysBDD::GetQuestionDuelo(1);
+            ASSERT_TRUE(v.has_value());
+            last = Voltamot::clearTextStatic(v->getParaulaUnica());
+            EXPECT_TRUE(words.insert(last).second) << "duel " << duel << " gave '" << last << "' twice";
+        }
+        EXPECT_EQ(words, (std::set<std::string>{"ala", "ave", "arco", "asa"}));
+        auto again = QuerysBDD::GetQuestionDuelo(1);
+        ASSERT_TRUE(again.has_value());
+        EXPECT_NE(Voltamot::clearTextStatic(again->getParaulaUnica()), last) << "a new round opens with another clue";
+    }
+    QuerysBDD::newDuel();
+    for (int i = 0; i < 3; ++i) {
+        auto only = QuerysBDD::GetQuestionDuelo(2);
+        ASSERT_TRUE(only.has_value()) << "a letter of one question gives it again";
+        EXPECT_EQ(only->getParaulaUnica(), "bote");
+    }
+}
+
 TEST_F(QuestionStoreTest, InstallsOnFirstUseAndRemembersTheLastTwoClues) {
     EXPECT_FALSE(std::filesystem::exists(dir / "data" / "ES.rar"));
     TemesPref::saveTema(1);

@@ -124,8 +124,17 @@ void AnswerScreen::parpadeix(GameObject* objecte, int voltes, double temps) {
     }
 }
 
-bool AnswerScreen::revealOneLetter(std::u32string& mask, const std::u32string& word) {
-    if (mask.size() != word.size()) mask.assign(word.size(), U'_');
+std::u32string AnswerScreen::seenMask(const std::u32string& word, bool beginsWithLetter) {
+    std::u32string mask(word.size(), U'_');
+    for (size_t i = 0; i < word.size(); ++i) {
+        const char32_t c = word[i];
+        if (c == U' ' || c == U'-' || c == U'\'' || c == U'’' || (i == 0 && beginsWithLetter)) mask[i] = c;
+    }
+    return mask;
+}
+
+bool AnswerScreen::revealOneLetter(std::u32string& mask, const std::u32string& word, bool beginsWithLetter) {
+    if (mask.size() != word.size()) mask = seenMask(word, beginsWithLetter);
     std::vector<size_t> amagades;
     for (size_t i = 0; i < mask.size(); ++i) {
         if (mask[i] == U'_') amagades.push_back(i);

@@ -48,10 +48,14 @@ public:
 
     void declare(Fields& f) override;
 
+    // The mask a first help starts from: what the player already sees is shown (blanks,
+    // hyphens and apostrophes, and the first letter when the clue says the word begins with
+    // it), so that no help is spent on it; every other character is hidden ('_').
+    static std::u32string seenMask(const std::u32string& word, bool beginsWithLetter);
     // One hidden character ('_') of the mask, chosen at random, takes the word's character at
-    // its place; a mask of another length than the word is first made all hidden. False, with
+    // its place; a mask of another length than the word is first made seenMask(). False, with
     // nothing changed, when no character is hidden.
-    static bool revealOneLetter(std::u32string& mask, const std::u32string& word);
+    static bool revealOneLetter(std::u32string& mask, const std::u32string& word, bool beginsWithLetter = false);
     // A mask as the player reads it: one character after another, spaced so that the blanks
     // of "_ _ a _" stay apart.
     static std::string spaced(const std::string& mascara);

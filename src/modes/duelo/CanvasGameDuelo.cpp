@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "coins/CoinsHelper.h"
+#include "content/QuerysBDD.h"
 #include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/EngineContext.h"
@@ -73,6 +74,7 @@ void CanvasGameDuelo::start() {
     updateVides();
 
     const int lletra = TemesPref::getLletra();
+    QuerysBDD::newDuel();
     pregunta_ = DueloLletres::getPregunta(lletra);
     if (pregunta_) mostraPregunta();
     else sensePreguntes();
@@ -228,10 +230,11 @@ void CanvasGameDuelo::buttonClickHelp() {
     const std::u32string paraula = utf8::decode(pregunta_->getParaulaUnica());
     std::u32string mascara = utf8::decode(mascara_);
     if (!mascara.empty() && mascara.find(U'_') == std::u32string::npos) return;
+    // The Duelo's own letter, when the word begins with it, is seen already and costs nothing.
+    if (!revealOneLetter(mascara, paraula, pregunta_->isComenca())) return;
 
     CoinsHelper::downCoins(priceAjuda);
     setText(textCoinsAjuda, std::to_string(priceAjuda));
-    if (!revealOneLetter(mascara, paraula)) return;
     setAjuda(utf8::encode(mascara));
     parpadeix(textAjuda ? &textAjuda->gameObject() : nullptr, 2, 0.2);
 

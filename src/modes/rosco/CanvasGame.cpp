@@ -26,6 +26,7 @@
 #include "engine/Utf8.h"
 #include "engine/World.h"
 #include "localisation/Idioma.h"
+#include "modes/common/AnswerScreen.h"
 #include "modes/common/Timer.h"
 #include "modes/rosco/LletraRosco.h"
 #include "progress/GamePref.h"
@@ -48,11 +49,6 @@ std::vector<std::string> savedItems(const std::string& saved) {
     std::string item;
     while (std::getline(in, item, ';')) out.push_back(item);
     return out;
-}
-
-std::mt19937& helpRandom() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
 }
 
 // The mask as the player reads it: one cell per character, a thin gap between cells.
@@ -152,7 +148,9 @@ void CanvasGame::start() {
         return;
     }
     restoreRosco();
+    restoreHelps();
     mostrarPregunta();
+    clearInput();
     loadParameters();
     if (imageTema) imageTema->setSprite(VariablesTemes::getImageTema(TemesPref::getTema() - 1));
     if (GamePref::isTimeRosco()) applyTimeColours();
@@ -216,6 +214,24 @@ void CanvasGame::createLettersButtons() {
         lletra->setPropietats(drawn[static_cast<size_t>(i)].pregunta, i, this);
         lletra->posAlfabet = drawn[static_cast<size_t>(i)].posAlfabet;
         lettersRosco.push_back(lletra);
+    }
+}
+
+bool CanvasGame::keepsHelps() const { return TemesPref::getRosco() != 0 && !GamePref::isTimeRosco(); }
+
+// The helps saved with the wheel, each kept only while it still fits its letter's word.
+void CanvasGame::restoreHelps() {
+    if (!keepsHelps()) return;
+    for (const auto& [position, mask] : GameControlPrefs::getRoscoHelps()) {
+        for (const LletraRosco* tile : lettersRosco) {
+            if (tile->posAlfabet != position || tile->esCorrecte) continue;
+            const std::u32string word = utf8::decode(tile->pregunta.getParaulaUnica());
+            const std::u32string saved = utf8::decode(mask);
+            bool fits = saved.size() == word.size();
+            for (size_t i = 0; fits && i < saved.size(); ++i) fits = saved[i] == U'_' || saved[i] == word[i];
+            if (fits) helpMasks_[position] = mask;
+            else Logs::device("saved Rosco help of letter " + std::to_string(position + 1) + " does not fit its word; left out");
+        }
     }
 }
 
@@ -408,10 +424,14 @@ void CanvasGame::buttonClickLletra(int intLletra) {
     saveRosco();
 }
 
+// The field empties for the letter now asked, and the help bought for it, if any, shows again.
 void CanvasGame::clearInput() {
     if (textUser) textUser->nextAnswer();
     mascaraAjuda_.clear();
-    if (textAjuda) textAjuda->setText("");
+    if (LletraRosco* tile = getLletraActual(); tile && tile->esSeleccionable()) {
+        if (auto it = helpMasks_.find(tile->posAlfabet); it != helpMasks_.end()) mascaraAjuda_ = it->second;
+    }
+    if (textAjuda) textAjuda->setText(mascaraAjuda_.empty() ? std::string() : spacedMask(mascaraAjuda_));
 }
 
 std::vector<GameControlPrefs::TileState> CanvasGame::estatsRosco() const {
@@ -426,6 +446,13 @@ std::vector<GameControlPrefs::TileState> CanvasGame::estatsRosco() const {
 void CanvasGame::saveRosco() {
     if (lettersRosco.empty()) return;
     GameControlPrefs::saveRosco(estatsRosco());
+    // Only a numbered untimed wheel comes back with the same questions after a restart.
+    if (keepsHelps()) {
+        for (const LletraRosco* tile : lettersRosco) {
+            if (tile->esCorrecte) helpMasks_.erase(tile->posAlfabet);
+        }
+        GameControlPrefs::saveRoscoHelps(helpMasks_);
+    }
 }
 
 int CanvasGame::getPunts() const {
@@ -473,25 +500,18 @@ void CanvasGame::buttonClickHelp() {
         return;
     }
     const std::u32string w = utf8::decode(tile->pregunta.getParaulaUnica());
-    std::u32string m = utf8::decode(mascaraAjuda_);
-    if (!m.empty() && m.find(U'_') == std::u32string::npos) return;
+    std::u32string next = utf8::decode(mascaraAjuda_);
+    // What the player already sees (the first letter of a word that begins with it) costs nothing.
+    if (!AnswerScreen::revealOneLetter(next, w, tile->pregunta.isComenca())) return;
     CoinsHelper::downCoins(priceAjuda);
     if (textCoinsAjuda) textCoinsAjuda->setText(std::to_string(priceAjuda));
     // The random theme has no rosco choice to go back to.
     if (TemesPref::getTema() == 0) {
         if (auto* back = gameObject().getComponent<BackButton>()) back->scene = "RoscoSelectTema";
     }
-    if (m.size() != w.size()) m.assign(w.size(), U'_');
-    std::vector<size_t> hidden;
-    for (size_t i = 0; i < m.size(); ++i) {
-        if (m[i] == U'_') hidden.push_back(i);
-    }
-    if (hidden.empty()) return;
-    std::uniform_int_distribution<size_t> pick(0, hidden.size() - 1);
-    const size_t p = hidden[pick(helpRandom())];
-    std::u32string next(w.size(), U'_');
-    for (size_t i = 0; i < w.size(); ++i) next[i] = (m[i] == U'_' && i != p) ? U'_' : w[i];
     mascaraAjuda_ = utf8::encode(next);
+    helpMasks_[tile->posAlfabet] = mascaraAjuda_;
+    saveRosco();
     if (textAjuda) textAjuda->setText(spacedMask(mascaraAjuda_));
     playSound(soundHelp);
     parpadeix(textAjuda ? &textAjuda->gameObject() : nullptr, 2, 0.2);

@@ -1,5 +1,6 @@
 // The Rosco game screen: builds the wheel, asks letter after letter, judges, saves and finishes.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,8 @@ protected:
 
 private:
     void restoreRosco();
+    void restoreHelps();
+    bool keepsHelps() const;
     void mostrarPregunta();
     void quodlet();
     void saveRosco();
@@ -141,6 +144,7 @@ private:
     bool canType() const;
 
     std::string mascaraAjuda_;
+    std::map<int, std::string> helpMasks_;  // by position in the alphabet
     float inputRestX_ = 0;
     bool inputRestKnown_ = false;
     bool started_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/Utf8.h"
 #include "modes/duelo/CanvasGameDuelo.h"
 #include "modes/duelo/DueloTestSupport.h"
 #include "progress/GamePrefs.h"
@@ -151,13 +152,15 @@ TEST_F(DueloGameTest, TheSpanishOnlyKeyIsHiddenWhereTheQuestionsHaveNoSuchLetter
 TEST_F(DueloGameTest, HelpBuysLettersUntilTheWordAnswersItself) {
     g.openDuel(11);  // L: one question, "luna"
     ASSERT_EQ(g.answer(), "luna");
-    for (int bought = 1; bought <= 3; ++bought) {
+    // The Duelo's letter begins the word and is seen already: no help is spent on it.
+    for (int bought = 1; bought <= 2; ++bought) {
         g.game()->buttonClickHelp();
         EXPECT_EQ(CoinsHelper::getCoins(), 100 - 10 * bought);
         const std::string& mask = g.game()->mascaraAjuda();
         int hidden = 0;
         for (char ch : mask) hidden += ch == '_';
-        EXPECT_EQ(hidden, 4 - bought) << mask;
+        EXPECT_EQ(hidden, 3 - bought) << mask;
+        EXPECT_EQ(mask[0], 'l') << mask;
         for (size_t i = 0; i < mask.size(); ++i) {
             if (mask[i] != '_') {
                 EXPECT_EQ(mask[i], std::string("luna")[i]) << "a revealed letter is in its place";
@@ -168,9 +171,32 @@ TEST_F(DueloGameTest, HelpBuysLettersUntilTheWordAnswersItself) {
     }
     EXPECT_EQ(CanvasGameDuelo::puntuation, 0);
     g.game()->buttonClickHelp();
-    EXPECT_EQ(CoinsHelper::getCoins(), 60);
+    EXPECT_EQ(CoinsHelper::getCoins(), 70);
     EXPECT_EQ(g.driver.text("Canvas/TextUser"), "luna");
     EXPECT_EQ(CanvasGameDuelo::puntuation, 1) << "the complete word is judged at once";
+}
+
+// A first help starts from what the player sees already: blanks, hyphens, apostrophes, and the
+// first letter of a word the heading says begins with it.
+TEST(HelpMaskTest, ShowsWhatThePlayerAlreadySees) {
+    const struct {
+        const char* word;
+        bool begins;
+        const char* mask;
+    } cases[] = {
+        {"luna", true, "l___"},
+        {"luna", false, "____"},
+        {"pez espada", true, "p__ ______"},
+        {"l'été", false, "_'___"},
+        {"arco-iris", true, "a___-____"},
+        {"Ñandú", true, "Ñ____"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(utf8::encode(AnswerScreen::seenMask(utf8::decode(c.word), c.begins)), c.mask) << c.word;
+    }
+    std::u32string mask;
+    const std::u32string one = utf8::decode("a");
+    EXPECT_FALSE(AnswerScreen::revealOneLetter(mask, one, true)) << "nothing to reveal in a word already seen";
 }
 
 TEST_F(DueloGameTest, HelpChargesNothingWhenItCannotHelp) {

@@ -256,11 +256,13 @@ TEST(RoscoGameTest, HelpRevealsOneLetterForTenCoinsAndTheLastOneAnswers) {
     g.open(1, 1);
     g.game()->buttonClickLletra(1);  // B: "bola"
     CanvasGame* game = g.game();
-    for (int i = 1; i <= 3; ++i) {
+    // The clue says the word begins with B: a help never spends itself on it.
+    for (int i = 1; i <= 2; ++i) {
         game->buttonClickHelp();
         const std::string mask = game->getMascaraAjuda();
         EXPECT_EQ(utf8::length(mask), 4u);
-        EXPECT_EQ(std::count(mask.begin(), mask.end(), '_'), 4 - i);
+        EXPECT_EQ(mask[0], 'b') << "the letter the heading names shows from the first help";
+        EXPECT_EQ(std::count(mask.begin(), mask.end(), '_'), 3 - i);
         for (size_t k = 0; k < 4; ++k) {
             if (mask[k] != '_') {
                 EXPECT_EQ(mask[k], std::string("bola")[k]) << "a revealed letter is in its place";
@@ -270,14 +272,54 @@ TEST(RoscoGameTest, HelpRevealsOneLetterForTenCoinsAndTheLastOneAnswers) {
         EXPECT_FALSE(g.tile(1)->esCorrecte);
     }
     game->buttonClickHelp();
-    EXPECT_EQ(CoinsHelper::getCoins(), 60);
+    EXPECT_EQ(CoinsHelper::getCoins(), 70);
     EXPECT_EQ(game->getMascaraAjuda(), "bola");
     EXPECT_EQ(g.typed(), "bola");
-    EXPECT_TRUE(g.tile(1)->esCorrecte) << "the fourth help answers";
+    EXPECT_TRUE(g.tile(1)->esCorrecte) << "the third help answers";
     game->buttonClickHelp();
-    EXPECT_EQ(CoinsHelper::getCoins(), 60) << "nothing left to reveal";
+    EXPECT_EQ(CoinsHelper::getCoins(), 70) << "nothing left to reveal";
     g.driver.advanceSeconds(1.05);
     EXPECT_EQ(game->getMascaraAjuda(), "") << "the mask belongs to its letter";
+}
+
+// A help bought is kept with the wheel: after a restart the letter shows it again, and only
+// a help that still fits its word comes back.
+TEST(RoscoGameTest, AHelpBoughtComesBackAfterARestart) {
+    test::RoscoGame g;
+    g.open(1, 1);
+    g.game()->buttonClickLletra(1);  // B: "bola"
+    g.game()->buttonClickHelp();
+    const std::string mask = g.game()->getMascaraAjuda();
+    ASSERT_EQ(std::count(mask.begin(), mask.end(), '_'), 2) << mask;
+    g.pass();
+    EXPECT_EQ(g.game()->getMascaraAjuda(), "") << "the next letter has no help";
+    g.game()->buttonClickLletra(1);
+    EXPECT_EQ(g.game()->getMascaraAjuda(), mask) << "back on B, its help shows again";
+    g.game()->buttonClickLletra(3);  // D, where the wheel is saved
+    g.driver.loadScene("RoscoSelectRosco");
+    g.driver.advanceFrames(2);
+    g.open(1, 1);
+    EXPECT_EQ(g.currentLetter(), "D");
+    EXPECT_EQ(g.game()->getMascaraAjuda(), "");
+    g.game()->buttonClickLletra(1);
+    EXPECT_EQ(g.game()->getMascaraAjuda(), mask);
+    EXPECT_EQ(CoinsHelper::getCoins(), 90) << "bought once";
+    EXPECT_NE(g.driver.text("Canvas/Wheel/Help").find('b'), std::string::npos);
+
+    // Damaged or stale helps are left out, the rest kept.
+    const std::string key = "ROSCO_HELPes11";
+    ASSERT_TRUE(g.driver.settings().hasKey(key));
+    g.driver.settings().setString(key, "x=ab;2=c___;1=" + mask + ";3=zz;");
+    g.driver.loadScene("RoscoSelectRosco");
+    g.driver.advanceFrames(2);
+    test::CapturedLogs logs;
+    g.open(1, 1);
+    g.game()->buttonClickLletra(1);
+    EXPECT_EQ(g.game()->getMascaraAjuda(), mask);
+    g.game()->buttonClickLletra(3);
+    EXPECT_EQ(g.game()->getMascaraAjuda(), "") << "a mask of another length is no help for dola";
+    EXPECT_TRUE(logs.contains("does not fit"));
+    EXPECT_TRUE(logs.contains("not a letter's help"));
 }
 
 TEST(RoscoGameTest, HelpWithoutCoinsShowsTheNoticeAndChangesNothing) {
