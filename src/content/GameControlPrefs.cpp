@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "content/QuerysBDD.h"
+#include "content/VariablesTemes.h"
 #include "engine/Logs.h"
 #include "engine/Prefs.h"
 #include "localisation/Idioma.h"
@@ -160,6 +161,23 @@ void GameControlPrefs::saveRosco(const std::vector<TileState>& buttonsLletres) {
     int tema = TemesPref::getTema(), rosco = TemesPref::getRosco();
     if (TemesPref::isTimeRosco() && getParaulesCorrectes(tema, rosco) >= getParaulesCorrectes(text)) return;
     Prefs::setString(getRoscoKey(tema, rosco), text);
+}
+
+int GameControlPrefs::getEstrellesOfertes() {
+    int temes = VariablesTemes::getTemesLenghtStatic();
+    // Theme 16 is the random theme: it has no roscos of its own to complete.
+    if (temes >= 16) temes = 15;
+    return temes * ROSCOS_PER_TEMA;
+}
+
+int GameControlPrefs::escalaEstrelles(int estrelles) {
+    const int total = estrellesXNivell[0];
+    return (estrelles * getEstrellesOfertes() + total - 1) / total;
+}
+
+int GameControlPrefs::getEstrellesXNivellOfertes(int nivell) {
+    if (nivell < 0 || nivell >= static_cast<int>(estrellesXNivell.size())) return 0;
+    return escalaEstrelles(estrellesXNivell[static_cast<size_t>(nivell)]);
 }
 
 }  // namespace letrario

@@ -14,6 +14,14 @@ public:
     static const std::vector<std::string> lletresFR;
     static const std::vector<std::string> lletresES;
     static constexpr std::array<int, 17> estrellesXNivell = {75, 0, 1, 3, 5, 8, 11, 15, 19, 24, 29, 35, 41, 48, 55, 65, 75};
+    // The table counts the 75 stars of the Spanish questions. A language offers five roscos on
+    // each theme of the database it reads (the random theme aside): 75, 25 in French, 20 in the
+    // English questions. A threshold asks for the same share of what the language offers,
+    // rounded up, so that every medal can be earned in every language.
+    static constexpr int ROSCOS_PER_TEMA = 5;
+    static int getEstrellesOfertes();
+    static int escalaEstrelles(int estrelles);
+    static int getEstrellesXNivellOfertes(int nivell);
 
     // The alphabet of the current language ("en", "fr", "it" have their own; everything else is Spanish).
     static const std::vector<std::string>& getLletres();

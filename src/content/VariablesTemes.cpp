@@ -192,7 +192,8 @@ const std::vector<VariablesTemes::Ladder> VariablesTemes::nivellsEscaleraES = {
 };
 
 int VariablesTemes::getTemesLenghtStatic(const std::string& idioma) {
-    if (idioma == Idioma::SPANISH) return 16;
+    // Every theme of the database the language reads: Catalan reads the Spanish questions.
+    if (idioma == Idioma::SPANISH || idioma == Idioma::CATALAN) return 16;
     if (idioma == Idioma::FRENCH) return 5;
     return 4;
 }

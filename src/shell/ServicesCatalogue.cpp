@@ -5,6 +5,7 @@
 
 #include "GpsIds.h"
 #include "coins/DailyBonusDate.h"
+#include "content/GameControlPrefs.h"
 #include "content/VariablesTemes.h"
 #include "engine/Logs.h"
 #include "localisation/Idioma.h"
@@ -45,7 +46,8 @@ const std::vector<ServicesCatalogue::Board>& ServicesCatalogue::boards() {
 }
 
 const std::vector<ServicesCatalogue::Medal>& ServicesCatalogue::medals() {
-    // The results screens unlock them: the Rosco at 8, 29 and 65 stars in all; the other modes
+    // The results screens unlock them: the Rosco at 8, 29 and 65 of its 75 stars in all (the
+    // same share of the stars a language offers, GameControlPrefs::escalaEstrelles); the other modes
     // when the best score of theme 4, 9 and 14 reaches the mode's threshold.
     static const std::vector<Medal> list = {
         {GPSID::achievement_rosco__bronce, "mode_rosco", "mode_rosco", Metal::Bronze, Rule::RoscoStars, 8, 0},
@@ -110,7 +112,8 @@ std::string ServicesCatalogue::fill(std::string text, const std::string& key, co
 std::string ServicesCatalogue::unlockHint(const Medal& medal) {
     const std::string amount = std::to_string(medal.amount);
     switch (medal.rule) {
-        case Rule::RoscoStars: return fill(Idioma::getText("unlock_stars"), "n", amount);
+        case Rule::RoscoStars:
+            return fill(Idioma::getText("unlock_stars"), "n", std::to_string(GameControlPrefs::escalaEstrelles(medal.amount)));
         case Rule::DueloLetter:
             return fill(fill(Idioma::getText("unlock_letter"), "p", amount), "l", levelName(medal.rule, medal.level));
         case Rule::LetraPair:

@@ -39,6 +39,25 @@ TEST_P(LanguageTablesTest, ChoosesTablesByLanguage) {
     EXPECT_EQ(VariablesTemes::getLletraDueloString(c.letters - 1), c.lastLetter);
 }
 
+// The Rosco medals ask for the same share of the stars each language offers, rounded up.
+TEST(MedalThresholdsTest, ScaleToTheStarsALanguageOffers) {
+    const struct {
+        const char* code;
+        int offered, bronze, silver, gold;
+    } cases[] = {
+        {"es", 75, 8, 29, 65}, {"ca", 75, 8, 29, 65}, {"fr", 25, 3, 10, 22}, {"en", 20, 3, 8, 18}, {"de", 20, 3, 8, 18},
+    };
+    for (const auto& c : cases) {
+        test::ScopedPrefs prefs;
+        Idioma::saveIdioma(c.code);
+        EXPECT_EQ(GameControlPrefs::getEstrellesOfertes(), c.offered) << c.code;
+        EXPECT_EQ(GameControlPrefs::getEstrellesXNivellOfertes(5), c.bronze) << c.code;
+        EXPECT_EQ(GameControlPrefs::getEstrellesXNivellOfertes(10), c.silver) << c.code;
+        EXPECT_EQ(GameControlPrefs::getEstrellesXNivellOfertes(15), c.gold) << c.code;
+        EXPECT_LE(GameControlPrefs::getEstrellesXNivellOfertes(16), c.offered) << c.code << ": all can be earned";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Codes, LanguageTablesTest,
     ::testing::Values(LanguageCase{"es", 25, 16, "E", "X"},
@@ -47,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"fr", 24, 5, "E", "Z"},
                       LanguageCase{"it", 24, 4, "E", "Z"},
                       LanguageCase{"pt", 25, 4, "E", "X"},     // no tables of its own: Spanish ones
-                      LanguageCase{"ca", 25, 4, "E", "X"},
+                      LanguageCase{"ca", 25, 16, "E", "X"},    // every theme of the Spanish questions
                       LanguageCase{"ES", 25, 4, "E", "X"}),    // codes are compared as stored
     [](const ::testing::TestParamInfo<LanguageCase>& info) {
         // "ES" and "es" differ only in case, which test names must not rely on.

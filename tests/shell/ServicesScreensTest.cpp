@@ -251,7 +251,8 @@ TEST_F(ServicesScreensTest, MedalsShowTheirDateOrGreyedWhatUnlocksThem) {
     EXPECT_EQ(text(row(0, 0), "Status"), "Won on 05/03/2026");
     EXPECT_EQ(picture(row(0, 0)), "medal_bronze");
     EXPECT_EQ(text(row(0, 1), "Name"), "Silver · Locked");
-    EXPECT_EQ(text(row(0, 1), "Status"), "Collect 29 stars in the Rosco");
+    // 29 of the 75 Spanish stars: in English, which offers 20, the same share is 8.
+    EXPECT_EQ(text(row(0, 1), "Status"), "Collect 8 stars in the Rosco");
     EXPECT_EQ(picture(row(0, 1)), "medal_locked");
     EXPECT_EQ(text(row(1, 1), "Status"), "Won on 05/03/2026");
     EXPECT_EQ(picture(row(1, 2)), "medal_locked");

@@ -53,10 +53,8 @@ void CanvasFinish::declare(Fields& f) {
     f.action("buttonClickOtraPartida", [this] { buttonClickOtraPartida(); });
 }
 
-int CanvasFinish::getEstrellesXNivell(int nivell) {
-    if (nivell < 0 || nivell >= static_cast<int>(GameControlPrefs::estrellesXNivell.size())) return 0;
-    return GameControlPrefs::estrellesXNivell[static_cast<size_t>(nivell)];
-}
+// Scaled to the stars the language offers, so that its medals can all be earned.
+int CanvasFinish::getEstrellesXNivell(int nivell) { return GameControlPrefs::getEstrellesXNivellOfertes(nivell); }
 
 bool CanvasFinish::isTemaOpen(int nivell) const { return estrellesTotals_ >= getEstrellesXNivell(nivell); }
 

@@ -138,6 +138,21 @@ TEST_F(RoscoResultsTest, StarsOfEveryThemeAreCountedAndTheMedalsFollow) {
     EXPECT_EQ(screen()->medalles[2]->sprite(), "medal_locked");
 }
 
+// English offers 20 stars: 8 of them are the silver medal's share of the Spanish 29.
+TEST_F(RoscoResultsTest, MedalsAskForTheShareOfTheStarsTheLanguageOffers) {
+    g.setLanguage("en");
+    const std::string full(static_cast<size_t>(GameControlPrefs::getNumLletresRosco()), 'S');
+    const std::pair<int, int> done[] = {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 1}, {4, 5}};
+    for (auto [tema, rosco] : done) {
+        g.driver.settings().setString("ROSCO_SAVEDen" + std::to_string(tema) + std::to_string(rosco), savedText(full));
+    }
+    finish(full, false, false);
+    EXPECT_EQ(screen()->getEstrellesTotals(), 8);
+    EXPECT_EQ(services.unlocked, (std::vector<std::string>{GPSID::achievement_rosco__bronce, GPSID::achievement_rosco__plata}));
+    EXPECT_EQ(screen()->medalles[1]->sprite(), "medal_silver");
+    EXPECT_EQ(screen()->medalles[2]->sprite(), "medal_locked");
+}
+
 TEST_F(RoscoResultsTest, TimeModeReportsNoScore) {
     finish(std::string(25, 'S'), true, false);
     EXPECT_TRUE(services.scores.empty());
