@@ -42,6 +42,7 @@ void CanvasAchievements::declare(Fields& f) {
 void CanvasAchievements::awake() {
     if (auto* back = gameObject().getComponent<BackButton>()) {
         back->scene = ServicesCatalogue::backScene(LocalGameServices::returnScene());
+        if (ServicesCatalogue::isResultsScene(back->scene)) LocalGameServices::markRevisit(back->scene);
     }
 }
 

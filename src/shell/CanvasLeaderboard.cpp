@@ -31,6 +31,7 @@ void CanvasLeaderboard::declare(Fields& f) {
     f.component("imageBoard", imageBoard);
     f.component("textBoard", textBoard);
     f.component("textBest", textBest);
+    f.component("textBestLabel", textBestLabel);
     f.object("content", content);
     f.templateName("rowTemplate", rowTemplate);
     f.object("emptyNotice", emptyNotice);
@@ -41,6 +42,7 @@ void CanvasLeaderboard::declare(Fields& f) {
 void CanvasLeaderboard::awake() {
     if (auto* back = gameObject().getComponent<BackButton>()) {
         back->scene = ServicesCatalogue::backScene(LocalGameServices::returnScene());
+        if (ServicesCatalogue::isResultsScene(back->scene)) LocalGameServices::markRevisit(back->scene);
     }
     for (size_t i = 0; i < tabs.size(); ++i) {
         Button* button = tabs[i] ? tabs[i]->getComponent<Button>() : nullptr;
@@ -93,6 +95,7 @@ void CanvasLeaderboard::showBoard(int index) {
     }
     if (imageBoard) imageBoard->setSprite(board.picture);
     if (textBoard) textBoard->setText(Idioma::getText(board.modeTag));
+    if (textBestLabel) textBestLabel->setText(Idioma::getText(board.scoreTag));
     const long best = LocalGameServices::best(board.id);
     auto scores = LocalGameServices::history(board.id);
     if (textBest) textBest->setText(scores.empty() && best == 0 ? "-" : std::to_string(best));

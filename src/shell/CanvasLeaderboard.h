@@ -19,6 +19,7 @@ public:
     Image* imageBoard = nullptr;  // the board's mode picture
     Text* textBoard = nullptr;    // the board's name
     Text* textBest = nullptr;     // its best score
+    Text* textBestLabel = nullptr;  // what that number counts (points, or the Rosco's stars)
     GameObject* content = nullptr;     // the list of latest games
     std::string rowTemplate = "LeaderboardRow";
     GameObject* emptyNotice = nullptr;  // shown while the board has no score

@@ -37,6 +37,14 @@ void LocalGameServices::authenticate(Done done) {
 
 std::string LocalGameServices::returnScene() { return Prefs::getString(kReturnSceneKey, ""); }
 
+void LocalGameServices::markRevisit(const std::string& scene) { revisit_ = scene; }
+
+bool LocalGameServices::takeRevisit(const std::string& scene) {
+    if (scene.empty() || revisit_ != scene) return false;
+    revisit_.clear();
+    return true;
+}
+
 // Going from boards to medals and back keeps the screen that opened the first of them.
 void LocalGameServices::open(const std::string& scene) {
     if (World* world = World::current()) {

@@ -47,6 +47,11 @@ public:
     static std::int64_t unlockedOn(const std::string& medal);
     // The screen that opened the boards or medals screens ("" when not known).
     static std::string returnScene();
+    // A boards or medals screen that will go back to the results screen that opened it marks
+    // it; that results screen then shows its result again without paying or reporting it twice.
+    static void markRevisit(const std::string& scene);
+    // True (once) when `scene` is shown again that way.
+    static bool takeRevisit(const std::string& scene);
     // The name the system knows the user by, for a new local profile.
     static std::string systemUserName();
 
@@ -54,6 +59,7 @@ private:
     void open(const std::string& scene);
 
     bool signedIn_ = false;
+    static inline std::string revisit_;
 };
 
 }  // namespace letrario

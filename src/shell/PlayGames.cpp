@@ -2,6 +2,7 @@
 
 #include "GpsIds.h"
 #include "engine/Prefs.h"
+#include "shell/ServicesCatalogue.h"
 #include "util/TextUtil.h"
 
 namespace letrario {
@@ -68,6 +69,8 @@ void PlayGames::reportScore(int poins, int id) {
         case 2: reportScore(poins, GPSID::leaderboard_duelo_kids); break;
         case 3: reportScore(poins, GPSID::leaderboard_coco_loco_kids); break;
         case 4: reportScore(poins, GPSID::leaderboard_letra_a_letra_kids); break;
+        // The timed Rosco has a board of its own on this device.
+        case 5: reportScore(poins, ServicesCatalogue::kRoscoTimeBoard); break;
         default: break;
     }
 }

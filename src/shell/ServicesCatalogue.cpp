@@ -37,10 +37,11 @@ std::string levelName(ServicesCatalogue::Rule rule, int level) {
 
 const std::vector<ServicesCatalogue::Board>& ServicesCatalogue::boards() {
     static const std::vector<Board> list = {
-        {GPSID::leaderboard_rosco_kids, "mode_rosco", "mode_rosco"},
+        {GPSID::leaderboard_rosco_kids, "mode_rosco", "mode_rosco", "stars"},
         {GPSID::leaderboard_duelo_kids, "mode_duelo", "mode_duelo"},
         {GPSID::leaderboard_letra_a_letra_kids, "mode_letra", "mode_letra"},
         {GPSID::leaderboard_coco_loco_kids, "mode_cocoloco", "mode_cocoloco"},
+        {kRoscoTimeBoard, "mode_rosco_time", "mode_rosco_time", "stars"},
     };
     return list;
 }
@@ -132,14 +133,18 @@ std::string ServicesCatalogue::dateText(std::int64_t ticks) {
 }
 
 std::string ServicesCatalogue::backScene(const std::string& origin) {
-    static const std::map<std::string, std::string> resultsToList = {
-        {"RoscoFinishScene", "RoscoSelectRosco"}, {"DueloFinishScene", "DueloSelectTema"},
-        {"LetraFinishScene", "LetraSelectTema"},  {"EscaleraFinishScene", "EscaleraSelectLevel"},
-        {"CocoLocoFinish", "CocoLocoSelectTema"},
-    };
+    // A results screen opened the boards: back there (it shows its result again, unpaid).
     if (origin.empty() || origin == "LeaderboardScene" || origin == "AchievementsScene") return "MainScene";
-    auto it = resultsToList.find(origin);
-    return it != resultsToList.end() ? it->second : origin;
+    return origin;
+}
+
+bool ServicesCatalogue::isResultsScene(const std::string& scene) {
+    static const char* results[] = {"RoscoFinishScene", "DueloFinishScene", "LetraFinishScene", "EscaleraFinishScene",
+                                    "CocoLocoFinish"};
+    for (const char* r : results) {
+        if (scene == r) return true;
+    }
+    return false;
 }
 
 }  // namespace letrario

@@ -12,7 +12,11 @@ public:
         std::string id;       // the GPSID value
         std::string modeTag;  // translation tag of the mode's name
         std::string picture;  // the mode's picture
+        std::string scoreTag = "best_score";  // what its number counts
     };
+    // The timed Rosco's board: the stars of the timed wheels. It lives on this device only (the
+    // game services have no board for it).
+    static constexpr const char* kRoscoTimeBoard = "leaderboard_rosco_time_local";
     enum class Metal { Bronze, Silver, Gold };
     // How a medal is won: stars over all Roscos, or points in one level of a mode.
     enum class Rule { RoscoStars, DueloLetter, LetraPair, CocoTheme };
@@ -46,6 +50,7 @@ public:
     // opened them: back there, except that a results screen would award its coins again, so
     // its mode's list stands in for it; the main screen when nothing is known.
     static std::string backScene(const std::string& origin);
+    static bool isResultsScene(const std::string& scene);
 };
 
 }  // namespace letrario

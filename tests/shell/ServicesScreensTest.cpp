@@ -34,7 +34,8 @@ TEST(ServicesCatalogueTest, EveryUsedIdentifierIsListedOnceAndMatchesWhatTheResu
     for (const auto& m : ServicesCatalogue::medals()) EXPECT_TRUE(ids.insert(m.id).second) << m.id;
     EXPECT_EQ(ids, (std::set<std::string>{
                        GPSID::leaderboard_rosco_kids, GPSID::leaderboard_duelo_kids, GPSID::leaderboard_coco_loco_kids,
-                       GPSID::leaderboard_letra_a_letra_kids, GPSID::achievement_rosco__bronce,
+                       GPSID::leaderboard_letra_a_letra_kids, ServicesCatalogue::kRoscoTimeBoard,
+                       GPSID::achievement_rosco__bronce,
                        GPSID::achievement_rosco__plata, GPSID::achievement_rosco__oro,
                        GPSID::achievement_coco_loco__bronce, GPSID::achievement_coco_loco__plata,
                        GPSID::achievement_coco_loco__oro, GPSID::achievement_duelo__bronce,
@@ -93,18 +94,19 @@ TEST(ServicesCatalogueTest, DatesReadAsTheLanguageWritesThem) {
     }
 }
 
-TEST(ServicesCatalogueTest, BackNeverReopensAResultsScreen) {
+// A results screen that opened the boards is shown again (unpaid) when the player comes back.
+TEST(ServicesCatalogueTest, BackReturnsToTheScreenThatOpenedTheBoards) {
     const struct {
         const char* origin;
         const char* back;
     } cases[] = {
         {"", "MainScene"},
         {"MainScene", "MainScene"},
-        {"RoscoFinishScene", "RoscoSelectRosco"},
-        {"DueloFinishScene", "DueloSelectTema"},
-        {"LetraFinishScene", "LetraSelectTema"},
-        {"CocoLocoFinish", "CocoLocoSelectTema"},
-        {"EscaleraFinishScene", "EscaleraSelectLevel"},
+        {"RoscoFinishScene", "RoscoFinishScene"},
+        {"DueloFinishScene", "DueloFinishScene"},
+        {"LetraFinishScene", "LetraFinishScene"},
+        {"CocoLocoFinish", "CocoLocoFinish"},
+        {"EscaleraFinishScene", "EscaleraFinishScene"},
         {"LeaderboardScene", "MainScene"},
         {"DueloSelectTema", "DueloSelectTema"},
     };
@@ -268,17 +270,38 @@ TEST_F(ServicesScreensTest, MedalsShowTheirDateOrGreyedWhatUnlocksThem) {
     EXPECT_LT(scroll->verticalNormalizedPosition(), 1);
 }
 
-TEST_F(ServicesScreensTest, BackLeadsToWhereThePlayerCameFromUnlessThatWouldPayAgain) {
+TEST_F(ServicesScreensTest, BackLeadsToTheResultsThatOpenedTheBoardsAndTheyKnowIt) {
     driver.settings().setString(LocalGameServices::kReturnSceneKey, "DueloFinishScene");
     ASSERT_TRUE(driver.loadScene("LeaderboardScene"));
     driver.advanceFrames(1);
-    EXPECT_EQ(driver.component<BackButton>("Canvas")->scene, "DueloSelectTema");
+    EXPECT_EQ(driver.component<BackButton>("Canvas")->scene, "DueloFinishScene");
     // Going on to the medals keeps the screen the player came from.
     PlayGames::showArchivementsStatic();
     EXPECT_EQ(driver.settings().getString(LocalGameServices::kReturnSceneKey), "DueloFinishScene");
     ASSERT_TRUE(driver.loadScene("AchievementsScene"));
     driver.advanceFrames(1);
-    EXPECT_EQ(driver.component<BackButton>("Canvas")->scene, "DueloSelectTema");
+    EXPECT_EQ(driver.component<BackButton>("Canvas")->scene, "DueloFinishScene");
+    // That results screen is told once that it is shown again, so that it does not pay twice.
+    EXPECT_FALSE(LocalGameServices::takeRevisit("RoscoFinishScene"));
+    EXPECT_TRUE(LocalGameServices::takeRevisit("DueloFinishScene"));
+    EXPECT_FALSE(LocalGameServices::takeRevisit("DueloFinishScene"));
+}
+
+// The Rosco counts stars, not points; the timed Rosco has its own board.
+TEST_F(ServicesScreensTest, EachBoardSaysWhatItsNumberCounts) {
+    PlayGames::reportScore(7, 5);
+    ASSERT_TRUE(driver.loadScene("LeaderboardScene"));
+    driver.advanceFrames(1);
+    auto* screen = driver.component<CanvasLeaderboard>("Canvas");
+    const auto& boards = ServicesCatalogue::boards();
+    for (size_t i = 0; i < boards.size(); ++i) {
+        ASSERT_TRUE(driver.click("Canvas/Tabs/Tab" + std::to_string(i))) << i;
+        EXPECT_EQ(screen->shownBoard(), static_cast<int>(i));
+        const bool rosco = boards[i].modeTag.rfind("mode_rosco", 0) == 0;
+        EXPECT_EQ(driver.text("Canvas/Board/BestBox/Label"), Idioma::getText(rosco ? "stars" : "best_score")) << i;
+    }
+    EXPECT_EQ(driver.text("Canvas/Board/BoardHeader/Name"), Idioma::getText("mode_rosco_time"));
+    EXPECT_EQ(driver.text("Canvas/Board/BestBox/Value"), "7");
 }
 
 }  // namespace

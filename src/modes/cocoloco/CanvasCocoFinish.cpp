@@ -7,12 +7,14 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/World.h"
 #include "localisation/Frases.h"
 #include "localisation/Idioma.h"
 #include "modes/cocoloco/CocoLocoTemes.h"
 #include "modes/cocoloco/bl_GameManager.h"
 #include "progress/GamePrefs.h"
 #include "settings/TemesPref.h"
+#include "shell/LocalGameServices.h"
 #include "shell/PlayGames.h"
 #include "shell/Util.h"
 
@@ -74,13 +76,17 @@ void CanvasCocoFinish::start() {
     const int total = CocoLocoTemes::getTotalPoints();
     setText(textTotalScore, Idioma::getText("total") + " " + std::to_string(total));
 
-    PlayGames::reportScore(total, 3);
-    PlayGames::unlockArchievementCocolocoMedals(isTemaOpen(5), isTemaOpen(10), isTemaOpen(15));
+    // Back from the boards or medals it opened, the screen shows the same result unpaid.
+    const bool again = LocalGameServices::takeRevisit(world().sceneName());
+    if (!again) {
+        PlayGames::reportScore(total, 3);
+        PlayGames::unlockArchievementCocolocoMedals(isTemaOpen(5), isTemaOpen(10), isTemaOpen(15));
+    }
     showMedal(medalBronze, temaBronze, 5, spriteBronze);
     showMedal(medalPlata, temaPlata, 10, spritePlata);
     showMedal(medalOro, temaOro, 15, spriteOro);
 
-    if (score >= kScoreCoins) {
+    if (score >= kScoreCoins && !again) {
         finishCoins_ = CoinsHelper::getCoins() + coinsToUp;
         setText(textCoins, "+" + std::to_string(coinsToUp));
         if (coinAward) coinAward->award(coinsToUp);

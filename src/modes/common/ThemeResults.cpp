@@ -7,9 +7,11 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/World.h"
 #include "localisation/Frases.h"
 #include "localisation/Idioma.h"
 #include "progress/GamePrefs.h"
+#include "shell/LocalGameServices.h"
 #include "shell/PlayGames.h"
 #include "shell/Util.h"
 
@@ -66,13 +68,15 @@ void ThemeResults::start() {
     const int total = GamePrefs::getTotalPoints(mode);
     setText(textTotalScore, Idioma::getText("total") + " " + std::to_string(total));
 
+    // Back from the boards or medals it opened, the screen shows the same result unpaid.
+    const bool again = LocalGameServices::takeRevisit(world().sceneName());
     const int l = llindar();
-    report(total, isTemaOpen(mode, l, 5), isTemaOpen(mode, l, 10), isTemaOpen(mode, l, 15));
+    if (!again) report(total, isTemaOpen(mode, l, 5), isTemaOpen(mode, l, 10), isTemaOpen(mode, l, 15));
     showMedal(medalBronze, textMedalBronze, 5, spriteBronze);
     showMedal(medalPlata, textMedalPlata, 10, spritePlata);
     showMedal(medalOro, textMedalOro, 15, spriteOro);
 
-    if (score > 1) {
+    if (score > 1 && !again) {
         finishCoins_ = CoinsHelper::getCoins() + coinsToUp;
         setText(textCoins, "+" + std::to_string(coinsToUp));
         // The award tops the wallet up to finishCoins itself when the screen goes before

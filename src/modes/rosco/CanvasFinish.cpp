@@ -19,6 +19,7 @@
 #include "modes/rosco/FilaResposta.h"
 #include "progress/GamePref.h"
 #include "settings/TemesPref.h"
+#include "shell/LocalGameServices.h"
 #include "shell/MotionHelpers.h"
 #include "shell/PlayGames.h"
 #include "shell/SceneManagerQuira.h"
@@ -87,8 +88,12 @@ void CanvasFinish::showResults() {
     Logs::info("estrellesTotals " + std::to_string(estrellesTotals_) + " estrellesTema " + std::to_string(estrellesTema_));
     if (textTotalScore) textTotalScore->setText(Idioma::getText("total") + " " + std::to_string(estrellesTotals_));
 
-    PlayGames::reportScore(estrellesTotals_, timed ? 5 : 1);
-    PlayGames::unlockArchievementRoscoMedals(isTemaOpen(5), isTemaOpen(10), isTemaOpen(15));
+    // Back from the boards or medals it opened, the screen shows the same result unpaid.
+    const bool again = LocalGameServices::takeRevisit(world().sceneName());
+    if (!again) {
+        PlayGames::reportScore(estrellesTotals_, timed ? 5 : 1);
+        PlayGames::unlockArchievementRoscoMedals(isTemaOpen(5), isTemaOpen(10), isTemaOpen(15));
+    }
     const int llindars[] = {5, 10, 15};
     for (size_t i = 0; i < medalles.size() && i < 3; ++i) {
         if (!medalles[i]) continue;
@@ -120,7 +125,7 @@ void CanvasFinish::showResults() {
     if (textFrase) textFrase->setText(Frases::getString(encerts, l / 2, true));
     showRespostes();
 
-    if (c < MIN_CORRECTES_COINS) {
+    if (c < MIN_CORRECTES_COINS || again) {
         if (paquetCoin) paquetCoin->setActive(false);
         return;
     }

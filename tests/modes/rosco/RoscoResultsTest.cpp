@@ -10,6 +10,8 @@
 #include "engine/Image.h"
 #include "modes/rosco/CanvasFinish.h"
 #include "shell/GameServices.h"
+#include "shell/LocalGameServices.h"
+#include "shell/ServicesCatalogue.h"
 #include "shell/PlayGames.h"
 
 namespace letrario {
@@ -153,10 +155,30 @@ TEST_F(RoscoResultsTest, MedalsAskForTheShareOfTheStarsTheLanguageOffers) {
     EXPECT_EQ(screen()->medalles[2]->sprite(), "medal_locked");
 }
 
-TEST_F(RoscoResultsTest, TimeModeReportsNoScore) {
+TEST_F(RoscoResultsTest, TimeModeReportsToABoardOfItsOwn) {
     finish(std::string(25, 'S'), true, false);
-    EXPECT_TRUE(services.scores.empty());
+    EXPECT_EQ(services.scores, std::vector<std::string>{std::string(ServicesCatalogue::kRoscoTimeBoard) + "=1"});
     EXPECT_EQ(screen()->getEstrellesTotals(), 1);
+}
+
+// Back from the boards it opened, the results screen shows the same result and pays nothing.
+TEST_F(RoscoResultsTest, ShownAgainAfterTheBoardsItPaysAndReportsNothingTwice) {
+    finish(std::string(6, 'S') + std::string(19, 'N'), false, false);
+    g.driver.advanceSeconds(4);
+    ASSERT_EQ(CoinsHelper::getCoins(), 120);
+    const auto reported = services.scores;
+    LocalGameServices::markRevisit("RoscoFinishScene");
+    g.driver.loadScene("RoscoFinishScene");
+    g.driver.advanceFrames(1);
+    EXPECT_FALSE(g.driver.isActive("Canvas/StarsRow/CoinsPack"));
+    EXPECT_EQ(g.driver.text("Canvas/Summary/Rosco/Count"), "6/25") << "the same result";
+    g.driver.advanceSeconds(4);
+    EXPECT_EQ(CoinsHelper::getCoins(), 120);
+    EXPECT_EQ(services.scores, reported);
+    // A fresh game's results pay again.
+    finish(std::string(6, 'S') + std::string(19, 'N'), false, false);
+    g.driver.advanceSeconds(4);
+    EXPECT_EQ(CoinsHelper::getCoins(), 140);
 }
 
 TEST_F(RoscoResultsTest, TheAnswersOfTheWheelAreListed) {
