@@ -2,10 +2,14 @@
 #include "modes/common/ModeComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "modes/common/KeyboardRows.h"
 #include "modes/common/Timer.h"
 
 namespace letrario {
 
-void registerModeComponents(ComponentRegistry& registry) { registry.add<Timer>("Timer"); }
+void registerModeComponents(ComponentRegistry& registry) {
+    registry.add<Timer>("Timer");
+    registry.add<KeyboardRows>("KeyboardRows");
+}
 
 }  // namespace letrario

@@ -17,6 +17,7 @@ void ClickButtonKeyBoardDuelo::declare(Fields& f) {
     f.component("canvasGame", canvasGame);
     f.component("b", b);
     f.texts("contingut", contingut);
+    f.text("lletra", lletra);
 }
 
 void ClickButtonKeyBoardDuelo::awake() {
@@ -34,7 +35,9 @@ void ClickButtonKeyBoardDuelo::start() {
     }
     b->onClick().addListener([this] {
         Text* label = b->gameObject().getComponentInChildren<Text>(true);
-        if (label && canvasGame) canvasGame->buttonAddLetter(label->text());
+        if (!canvasGame) return;
+        if (!lletra.empty()) canvasGame->buttonAddLetter(lletra);
+        else if (label) canvasGame->buttonAddLetter(label->text());
     });
 }
 

@@ -19,6 +19,8 @@ public:
     // The question contents ("ES", "FR", "EN") whose answers can hold this key's letter (Ñ only
     // among the Spanish ones); empty: every content. Elsewhere the key is hidden.
     std::vector<std::string> contingut;
+    // What the key types ("" for its label): the space key shows a sign and types a blank.
+    std::string lletra;
 
     void declare(Fields& f) override;
 

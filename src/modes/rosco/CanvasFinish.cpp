@@ -107,7 +107,8 @@ void CanvasFinish::showResults() {
         if (!timed || c == l) {
             textFinish->setText(Idioma::getTextUp("rosco_completado"));
         } else if (CanvasGame::isTimeFinish) {
-            textFinish->setText("¡" + Idioma::getTextUp("time") + "!");
+            // Each language its own marks: "¡…!" in Spanish, "… !" in French.
+            textFinish->setText(Idioma::getTextUp("time_up"));
         } else {
             textFinish->setText(Idioma::getTextUp("fin"));
         }

@@ -135,6 +135,53 @@ TEST_F(DueloGameTest, KeysTypedAfterAClickElsewhereStillAnswer) {
     EXPECT_EQ(CanvasGameDuelo::puntuation, 1);
 }
 
+// The letter keys row by row, as the player reads them.
+std::vector<std::string> keyRows(test::DueloGame& g, const char* keyboard) {
+    std::vector<std::string> rows;
+    for (const char* row : {"Row1", "Row2", "Row3"}) {
+        std::string letters;
+        for (const auto& key : g.driver.find(std::string(keyboard) + "/" + row)->children()) {
+            const std::string name = key->name();
+            if (key->activeSelf() && name.starts_with("Key") && utf8::length(name) == 4) letters += name.substr(3);
+        }
+        rows.push_back(letters);
+    }
+    return rows;
+}
+
+// Both the Rosco and the Duelo lay their keys out as the player's keyboard for the language.
+TEST_F(DueloGameTest, KeyboardsFollowTheLanguagesOwnLayout) {
+    using Rows = std::vector<std::string>;
+    const struct {
+        const char* language;
+        Rows rows;
+    } cases[] = {
+        {"es", {"QWERTYUIOP", "ASDFGHJKLÑ", "ZXCVBNM"}},
+        {"ca", {"QWERTYUIOP", "ASDFGHJKLÑÇ", "ZXCVBNM"}},
+        {"fr", {"AZERTYUIOP", "QSDFGHJKLM", "WXCVBNÇ"}},
+        {"de", {"QWERTZUIOP", "ASDFGHJKL", "YXCVBNM"}},
+        {"hu", {"QWERTZUIOP", "ASDFGHJKL", "YXCVBNM"}},
+        {"en", {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"}},
+        {"ru", {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"}},
+    };
+    for (const auto& c : cases) {
+        g.setLanguage(c.language);
+        g.openDuel(1);
+        EXPECT_EQ(keyRows(g, "Canvas/Keyboard"), c.rows) << "Duelo in " << c.language;
+        g.driver.settings().setInt("temaRoscos", 1);
+        g.driver.settings().setInt("rosco", 1);
+        g.driver.loadScene("RoscoGameScene");
+        g.driver.advanceFrames(2);
+        EXPECT_EQ(keyRows(g, "Canvas/Keyboard"), c.rows) << "Rosco in " << c.language;
+    }
+    g.setLanguage("fr");
+    g.openDuel(1);
+    ASSERT_TRUE(g.driver.click("Canvas/Keyboard/Row3/KeyÇ"));
+    ASSERT_TRUE(g.driver.click("Canvas/Keyboard/Row3/KeySpace"));
+    EXPECT_EQ(g.driver.text("Canvas/TextUser"), "ç ") << "the space key shows a sign and types a blank";
+    EXPECT_EQ(g.driver.text("Canvas/Keyboard/Row3/KeySpace/Label"), "␣");
+}
+
 TEST_F(DueloGameTest, TheSpanishOnlyKeyIsHiddenWhereTheQuestionsHaveNoSuchLetter) {
     const struct {
         const char* language;

@@ -78,7 +78,7 @@ TEST_F(RoscoResultsTest, TheHeadlineSaysHowTheRoscoEnded) {
         std::string headline;
     } cases[] = {
         {"normal mode", five, false, false, Idioma::getTextUp("rosco_completado")},
-        {"time ran out", five, true, true, "¡" + Idioma::getTextUp("time") + "!"},
+        {"time ran out", five, true, true, Idioma::getTextUp("time_up")},
         {"ended by the player", five, true, false, Idioma::getTextUp("fin")},
         {"complete in time mode", std::string(25, 'S'), true, true, Idioma::getTextUp("rosco_completado")},
     };
@@ -86,6 +86,17 @@ TEST_F(RoscoResultsTest, TheHeadlineSaysHowTheRoscoEnded) {
         SCOPED_TRACE(c.why);
         finish(c.items, c.timed, c.timeUp);
         EXPECT_EQ(g.driver.text("Canvas/Headline"), c.headline);
+    }
+}
+
+// Only Spanish opens an exclamation with its own mark; French sets a space before it.
+TEST_F(RoscoResultsTest, TheTimeUpHeadlineTakesEachLanguagesMarks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"es", "¡TIEMPO!"}, {"en", "TIME'S UP!"}, {"fr", "TEMPS ÉCOULÉ\u00a0!"}, {"de", "ZEIT IST UM!"}};
+    for (const auto& [language, headline] : cases) {
+        g.setLanguage(language);
+        finish(std::string(5, 'S') + std::string(20, 'N'), true, true);
+        EXPECT_EQ(g.driver.text("Canvas/Headline"), headline) << language;
     }
 }
 
