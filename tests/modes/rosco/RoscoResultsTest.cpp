@@ -8,6 +8,7 @@
 #include "coins/CoinAward.h"
 #include "modes/rosco/ButtonRoscoPref.h"
 #include "engine/Image.h"
+#include "engine/ScrollView.h"
 #include "modes/rosco/CanvasFinish.h"
 #include "shell/GameServices.h"
 #include "shell/LocalGameServices.h"
@@ -202,6 +203,18 @@ TEST_F(RoscoResultsTest, TheAnswersOfTheWheelAreListed) {
     EXPECT_EQ(g.driver.component<Image>("Canvas/Answers/List/Content/Resposta1/Mark")->sprite(), "icon_cross");
     EXPECT_NE(g.driver.find("Canvas/Answers/List/Content/Resposta24"), nullptr);
     EXPECT_EQ(g.driver.text("Canvas/Summary/Letters"), "Letras acertadas: 24");
+
+    // Longer than its box, the list scrolls under the wheel wherever the pointer is on it.
+    g.driver.advanceFrames(1);
+    auto* list = g.driver.component<ScrollView>("Canvas/Answers/List");
+    ASSERT_TRUE(list->canScroll());
+    InputEvent wheel;
+    wheel.type = InputEvent::Type::Wheel;
+    wheel.position = g.driver.screenPointOf(*g.driver.find("Canvas/Answers/List/Content/Resposta1"));
+    wheel.wheel = {0, -3};
+    g.driver.backend().queue(wheel);
+    g.driver.advanceFrames(1);
+    EXPECT_LT(list->verticalNormalizedPosition(), 1);
 }
 
 TEST_F(RoscoResultsTest, ButtonsOpenTheBoardsAndShare) {
