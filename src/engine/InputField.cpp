@@ -240,6 +240,7 @@ void InputField::refreshView() {
     }
     firstShown_ = first;
     textComponent_->setRichText(false);
+    textComponent_->setWrap(false);  // one line, however long: it scrolls instead
     textComponent_->setText(utf8::encode(std::u32string_view(chars).substr(first, end - first)));
     textComponent_->setCaret(focused_ ? caret_ - first : -1);
     if (hasSelection()) {

@@ -15,7 +15,12 @@ std::string locale = "en-GB";
 
 void TextToSpeechQuira::useService(SpeechService* s) { service = s; }
 
-bool TextToSpeechQuira::isSound() { return Prefs::getInt(SO, 0) == 1; }
+// Without an audio device nothing can be heard, so the speaker shows off whatever was chosen
+// (the choice is kept for a start with sound).
+bool TextToSpeechQuira::isSound() {
+    if (service && !service->isAudioAvailable()) return false;
+    return Prefs::getInt(SO, 0) == 1;
+}
 
 void TextToSpeechQuira::saveSound(bool sound) { Prefs::setInt(SO, sound ? 1 : 0); }
 

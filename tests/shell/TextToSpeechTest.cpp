@@ -42,6 +42,18 @@ TEST_F(TextToSpeechTest, SoundIsOffOnAFreshInstallAndThenNothingIsSaid) {
     EXPECT_FALSE(speech.isSpeaking());
 }
 
+// Without an audio device the speaker shows off; the player's choice waits for a start with sound.
+TEST_F(TextToSpeechTest, WithoutAnAudioDeviceTheSoundIsOff) {
+    TextToSpeechQuira::saveSound(true);
+    EXPECT_TRUE(TextToSpeechQuira::isSound());
+    speech.setAudioAvailable(false);
+    EXPECT_FALSE(TextToSpeechQuira::isSound());
+    TextToSpeechQuira::read("Empieza por A. Ave que no vuela.");
+    EXPECT_FALSE(speech.isSpeaking());
+    speech.setAudioAvailable(true);
+    EXPECT_TRUE(TextToSpeechQuira::isSound()) << "the choice was kept";
+}
+
 TEST_F(TextToSpeechTest, TheVoiceFollowsTheLanguage) {
     TextToSpeechQuira::saveSound(true);
     const struct {

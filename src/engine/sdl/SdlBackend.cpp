@@ -139,7 +139,10 @@ SdlBackend::~SdlBackend() {
         for (auto& [name, c] : chunks_) Mix_FreeChunk(c);
         Mix_CloseAudio();
     }
-    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : texts_) {
+        SDL_DestroyTexture(t.texture);
+        if (t.emoji) SDL_DestroyTexture(t.emoji);
+    }
     for (auto& [key, p] : pictures_) SDL_DestroyTexture(p.texture);
     for (auto& [size, f] : fonts_) {
         if (f.regular) TTF_CloseFont(f.regular);
@@ -325,13 +328,18 @@ const SdlBackend::TextTexture* SdlBackend::textTexture(const std::string& text, 
     }
     _TTF_Font* f = font(pixels, bold);
     if (!f) return nullptr;
-    // Text is rendered white and tinted when drawn; emoji runs come from the emoji font.
+    // Text is rendered white and tinted when drawn; emoji runs come from the emoji font and
+    // keep their own colours, on a layer of their own that is not tinted.
     const SDL_Color white{255, 255, 255, 255};
     std::vector<SDL_Surface*> parts;
+    std::vector<bool> isEmoji;
     std::string run;
     auto flush = [&] {
         if (run.empty()) return;
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.c_str(), white)) parts.push_back(s);
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.c_str(), white)) {
+            parts.push_back(s);
+            isEmoji.push_back(false);
+        }
         run.clear();
     };
     for (char32_t c : utf8::decode(text)) {
@@ -347,6 +355,7 @@ const SdlBackend::TextTexture* SdlBackend::textTexture(const std::string& text, 
                 SDL_BlitScaled(s, nullptr, scaled, &dst);
                 SDL_FreeSurface(s);
                 parts.push_back(scaled);
+                isEmoji.push_back(true);
             }
         } else {
             run += utf8::encode(c);
@@ -359,31 +368,45 @@ const SdlBackend::TextTexture* SdlBackend::textTexture(const std::string& text, 
         w += s->w;
         h = std::max(h, s->h);
     }
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(whole, nullptr, SDL_MapRGBA(whole->format, 0, 0, 0, 0));
+    auto layer = [&] {
+        SDL_Surface* l = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(l, nullptr, SDL_MapRGBA(l->format, 0, 0, 0, 0));
+        return l;
+    };
+    SDL_Surface* whole = layer();
+    SDL_Surface* emojiLayer = nullptr;
     int x = 0;
-    for (auto* s : parts) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        SDL_Surface* s = parts[i];
         SDL_Rect dst{x, (h - s->h) / 2, s->w, s->h};
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(s, nullptr, whole, &dst);
+        if (isEmoji[i] && !emojiLayer) emojiLayer = layer();
+        SDL_BlitSurface(s, nullptr, isEmoji[i] ? emojiLayer : whole, &dst);
         x += s->w;
         SDL_FreeSurface(s);
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, whole);
     SDL_FreeSurface(whole);
-    if (!texture) return nullptr;
+    SDL_Texture* emoji = emojiLayer ? SDL_CreateTextureFromSurface(renderer_, emojiLayer) : nullptr;
+    if (emojiLayer) SDL_FreeSurface(emojiLayer);
+    if (!texture) {
+        if (emoji) SDL_DestroyTexture(emoji);
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (emoji) SDL_SetTextureBlendMode(emoji, SDL_BLENDMODE_BLEND);
     if (texts_.size() >= kTextCacheSize) {
         auto oldest = texts_.find(textAges_.back());
         if (oldest != texts_.end()) {
             SDL_DestroyTexture(oldest->second.texture);
+            if (oldest->second.emoji) SDL_DestroyTexture(oldest->second.emoji);
             texts_.erase(oldest);
         }
         textAges_.pop_back();
     }
     textAges_.push_front(key);
     auto& entry = texts_[key];
-    entry = TextTexture{texture, w, h, textAges_.begin()};
+    entry = TextTexture{texture, emoji, w, h, textAges_.begin()};
     return &entry;
 }
 
@@ -549,12 +572,13 @@ void SdlBackend::drawText(const DrawCommand& c) {
     SDL_Color col = toSdl(c.color);
     SDL_SetTextureColorMod(t->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(t->texture, col.a);
+    if (t->emoji) SDL_SetTextureAlphaMod(t->emoji, col.a);
     SDL_FRect dst{std::round(c.rect.x), std::round(c.rect.y), static_cast<float>(t->w), static_cast<float>(t->h)};
-    if (c.angle != 0) {
-        SDL_FPoint centre{c.rect.w / 2, c.rect.h / 2};
-        SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, c.angle, &centre, SDL_FLIP_NONE);
-    } else {
-        SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    SDL_FPoint centre{c.rect.w / 2, c.rect.h / 2};
+    for (SDL_Texture* layer : {t->texture, t->emoji}) {
+        if (!layer) continue;
+        if (c.angle != 0) SDL_RenderCopyExF(renderer_, layer, nullptr, &dst, c.angle, &centre, SDL_FLIP_NONE);
+        else SDL_RenderCopyF(renderer_, layer, nullptr, &dst);
     }
 }
 

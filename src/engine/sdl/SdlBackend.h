@@ -74,7 +74,8 @@ private:
         _TTF_Font* bold = nullptr;
     };
     struct TextTexture {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // tinted with the text's colour
+        SDL_Texture* emoji = nullptr;    // the emoji of the text in their own colours; null for none
         int w = 0, h = 0;
         std::list<std::string>::iterator age;
     };

@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <set>
 
+#include <algorithm>
+
 #include "engine/Bitmap.h"
+#include "engine/DrawList.h"
 #include "engine/PngWriter.h"
 #include "engine/World.h"
 #include "support/OffscreenGame.h"
@@ -33,6 +36,33 @@ TEST(SdlRenderTest, TheMainScreenRendersOffscreen) {
     EXPECT_GT(colours.size(), 50u) << "pictures and text make many colours; a blank screen has one";
     ASSERT_TRUE(PngWriter::write(shot, data / "main.png"));
     EXPECT_GT(std::filesystem::file_size(data / "main.png"), 2000u);
+}
+
+// An emoji in a dark text keeps its own colours: the text's tint is for the letters only.
+TEST(SdlRenderTest, AnEmojiInADarkTextKeepsItsColours) {
+    test::TempDir data;
+    test::OffscreenGame g(std::filesystem::path(LETRARIO_SOURCE_DIR) / "resources", data.path(), 360, 640);
+    DrawList frame;
+    frame.add(DrawCommand::Kind::Clear).color = Color::white();
+    DrawCommand& text = frame.add(DrawCommand::Kind::Text);
+    text.text = "ab\U0001F389";
+    text.rect = {10, 10, 200, 60};
+    text.fontSize = 48;
+    text.color = {0.1f, 0.15f, 0.2f, 1};
+    g.backend.present(frame);
+    Bitmap shot;
+    ASSERT_TRUE(g.backend.capture(shot));
+    int colourful = 0, dark = 0;
+    for (int y = 10; y < 80; ++y) {
+        for (int x = 10; x < 210; ++x) {
+            const auto* p = shot.pixel(x, y);
+            const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+            colourful += hi - lo > 80;
+            dark += hi < 80;
+        }
+    }
+    EXPECT_GT(dark, 50) << "the letters are drawn in the text's colour";
+    EXPECT_GT(colourful, 100) << "the emoji is drawn in its own colours, not darkened";
 }
 
 }  // namespace
