@@ -228,7 +228,8 @@ void bl_GameManager::CheckProgress() {
     else if (LettersLeft() <= 0) SuccessSentence();
 }
 
-void bl_GameManager::SuccessSentence() {
+// Found or lost, the word is over: no key until the next one, and the word flashes.
+void bl_GameManager::endWord() {
     playing_ = false;
     bl_KeyboardManager::Instance(world())->DesactiveAllKeys();
     if (buttonHelp) buttonHelp->setInteractable(false);
@@ -236,6 +237,10 @@ void bl_GameManager::SuccessSentence() {
         FlashSentenceAnim->setEnabled(true);
         FlashSentenceAnim->play("Flash");
     }
+}
+
+void bl_GameManager::SuccessSentence() {
+    endWord();
     ++CurrentScore;
     setPoints();
     for (bl_Char* tile : cacheChars) tile->Success();
@@ -244,13 +249,7 @@ void bl_GameManager::SuccessSentence() {
 }
 
 void bl_GameManager::FailedSentence() {
-    playing_ = false;
-    bl_KeyboardManager::Instance(world())->DesactiveAllKeys();
-    if (buttonHelp) buttonHelp->setInteractable(false);
-    if (FlashSentenceAnim) {
-        FlashSentenceAnim->setEnabled(true);
-        FlashSentenceAnim->play("Flash");
-    }
+    endWord();
     for (Body2D* b : Rigid2D) {
         if (!b) continue;
         b->simulated = true;

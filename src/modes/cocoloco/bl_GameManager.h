@@ -95,6 +95,7 @@ protected:
 
 private:
     void showTema(int tema);
+    void endWord();
     void hideParts(float seconds);
     void putBodiesBack();
     void blinkScore();

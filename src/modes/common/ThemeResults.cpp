@@ -50,6 +50,8 @@ void ThemeResults::declare(Fields& f) {
     f.action("sharePoints", [this] { sharePoints(); });
 }
 
+int ThemeResults::totalPoints() const { return GamePrefs::getTotalPoints(modeKey()); }
+
 bool ThemeResults::isTemaOpen(const std::string& modeKey, int llindar, int nivell) {
     return GamePrefs::getBestScore(modeKey, nivell - 1) >= llindar;
 }
@@ -65,7 +67,7 @@ void ThemeResults::start() {
 
     setText(textActual, Idioma::getText("coco_actual") + " " + std::to_string(score));
     setText(textBest, Idioma::getText("coco_best") + " " + std::to_string(GamePrefs::getBestScoreSaved(mode)));
-    const int total = GamePrefs::getTotalPoints(mode);
+    const int total = totalPoints();
     setText(textTotalScore, Idioma::getText("total") + " " + std::to_string(total));
 
     // Back from the boards or medals it opened, the screen shows the same result unpaid.
@@ -109,6 +111,7 @@ void ThemeResults::sharePoints() {
     const char* tag = key == GamePrefs::DUELO_BEST_SCORE_SAVED      ? "mode_duelo"
                       : key == GamePrefs::LETRA_BEST_SCORE_SAVED    ? "mode_letra"
                       : key == GamePrefs::ESCALERA_BEST_SCORE_SAVED ? "mode_escalera"
+                      : key == GamePrefs::COCO_BEST_SCORE_SAVED     ? "mode_cocoloco"
                                                                     : "";
     Util::shareResult(*tag ? Idioma::getText(tag) : std::string(build::kProductName), etiquetaJugada(),
                       Idioma::getText("coco_actual") + " " + std::to_string(puntuacio()));

@@ -63,6 +63,8 @@ protected:
     // The praise phrase's goal and whether a low score may be gently reproached.
     virtual int objectiuFrase() const { return 3; }
     virtual bool isMalPossible() const { return true; }
+    // The mode's total: the best scores of its levels in the current language, added up.
+    virtual int totalPoints() const;
 
     void start() override;
 
