@@ -65,6 +65,13 @@ void DailyCoinsManager::showToast(const std::string& text, double seconds) {
         award->coinsUpMeter = coinsUpMeter;
         award->onCoinLanded = [this] {
             if (owed_ > 0) --owed_;
+            // With its last coin in the wallet the notice has nothing more to show: it goes.
+            if (owed_ == 0) {
+                stopSequences("toast");
+                startSequence("toast").wait(kAfterLastCoinSeconds).then([this] {
+                    for (GameObject* o : world().findAllWithTag(kToastTag)) world().destroy(o);
+                });
+            }
         };
         noticeAward_ = award;
     }

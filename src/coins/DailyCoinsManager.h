@@ -21,6 +21,8 @@ public:
     static constexpr const char* kToastTemplate = "CanvasToastDailyCoins";
     static constexpr const char* kToastTag = "Toast";
     static constexpr double kToastSeconds = 3.5;
+    // The notice goes this long after its last coin lands (or at kToastSeconds, if sooner).
+    static constexpr double kAfterLastCoinSeconds = 0.3;
 
     // The calendar moment now (the system clock; tests set their own).
     static inline std::function<std::time_t()> clock = [] { return std::time(nullptr); };

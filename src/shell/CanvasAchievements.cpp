@@ -14,7 +14,8 @@
 
 namespace letrario {
 namespace {
-const Color kLockedText = *Color::fromHex("8C9AB3");
+// Bright enough to read at 4.5:1 on the row even while the locked row is dimmed.
+const Color kLockedText = *Color::fromHex("BAC5D8");
 const Color kDateText = *Color::fromHex("7ED957");
 
 void setText(GameObject* row, const char* path, const std::string& text, const Color* color = nullptr) {

@@ -136,9 +136,12 @@ TEST_F(DailyCoinsManagerTest, NoticeShowsTheAmountAndFliesTenCoinsIntoTheWallet)
     const float walletY = b.wallet->rect().worldPosition().y;
     float highest = -1e9f;
     int mostInFlight = 0;
+    int lastCoinFrame = -1, goneFrame = -1;
     for (int frame = 0; frame < 60 * 3; ++frame) {
         b.driver.advanceFrames(1);
         mostInFlight = std::max(mostInFlight, b.flying());
+        if (CoinsHelper::getCoins() == 360 && lastCoinFrame < 0) lastCoinFrame = frame;
+        if (!b.notice() && goneFrame < 0) goneFrame = frame;
         for (auto* coin : b.driver.world().findComponents<CoinEffect>()) {
             highest = std::max(highest, coin->rect().worldPosition().y);
         }
@@ -149,8 +152,9 @@ TEST_F(DailyCoinsManagerTest, NoticeShowsTheAmountAndFliesTenCoinsIntoTheWallet)
     EXPECT_GE(mostInFlight, 2);
     EXPECT_LE(mostInFlight, 3);
     EXPECT_NEAR(highest, walletY, 12) << "the coins head for the wallet display";
-    b.driver.advanceSeconds(1);
-    EXPECT_EQ(b.notice(), nullptr) << "the notice goes after 3.5 seconds";
+    ASSERT_GE(lastCoinFrame, 0);
+    EXPECT_GT(goneFrame, lastCoinFrame) << "the notice stays while coins fly";
+    EXPECT_LE(goneFrame, lastCoinFrame + 30) << "and does not linger empty once the last one landed";
     b.screen->setActive(false);
     EXPECT_EQ(CoinsHelper::getCoins(), 360);
 }

@@ -45,6 +45,16 @@ TEST_F(MainSceneTest, TheShippedStartWritesNoDebugLines) {
     Logs::isDebug = wasDebug;
 }
 
+// The sign-in button says what it does, in the player's language.
+TEST_F(MainSceneTest, TheSignInButtonIsLabelled) {
+    ASSERT_TRUE(driver.loadScene("MainScene"));
+    driver.advanceFrames(2);
+    const std::string button = "Canvas/TopBar/GameServices/ButtonSignIn";
+    ASSERT_TRUE(driver.isActive(button)) << "no one signed in";
+    EXPECT_EQ(driver.text(button + "/Label"), Idioma::getText("sign_in"));
+    EXPECT_EQ(Idioma::getText("sign_in"), "Entrar");
+}
+
 TEST_F(MainSceneTest, TheBackKeyQuitsFromTheMainScreen) {
     ASSERT_TRUE(driver.loadScene("MainScene"));
     driver.advanceFrames(2);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <set>
 
 #include "GpsIds.h"
@@ -7,6 +10,7 @@
 #include "coins/DailyBonusDate.h"
 #include "content/VariablesTemes.h"
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -268,6 +272,30 @@ TEST_F(ServicesScreensTest, MedalsShowTheirDateOrGreyedWhatUnlocksThem) {
     ASSERT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
     driver.drag("Canvas/List/Content/AchievementSection/AchievementRow", "Canvas/Header");
     EXPECT_LT(scroll->verticalNormalizedPosition(), 1);
+}
+
+// A locked medal's texts stay readable (4.5:1) on the dimmed row over its section.
+TEST_F(ServicesScreensTest, LockedMedalTextsAreReadable) {
+    PlayGames::showArchivementsStatic();
+    ASSERT_TRUE(driver.loadScene("AchievementsScene"));
+    driver.advanceFrames(2);
+    GameObject* section = driver.find("Canvas/List/Content")->child(0);
+    GameObject* row = section->child(1);
+    const float alpha = row->getComponent<CanvasGroup>()->alpha;
+    ASSERT_LT(alpha, 1.0f) << "a locked row is dimmed";
+    auto over = [](const Color& top, const Color& under, float a) {
+        return Color{top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
+    };
+    auto luminance = [](const Color& c) {
+        auto lin = [](float x) { return x <= 0.03928f ? x / 12.92f : std::pow((x + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    const Color back = over(row->getComponent<Image>()->color(), section->getComponent<Image>()->color(), alpha);
+    for (const char* part : {"Name", "Status"}) {
+        const Color ink = over(row->find(part)->getComponent<Text>()->color(), back, alpha);
+        const float a = luminance(ink), b = luminance(back);
+        EXPECT_GE((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), 4.5f) << part;
+    }
 }
 
 TEST_F(ServicesScreensTest, BackLeadsToTheResultsThatOpenedTheBoardsAndTheyKnowIt) {

@@ -146,12 +146,14 @@ bool AnswerScreen::revealOneLetter(std::u32string& mask, const std::u32string& w
 }
 
 std::string AnswerScreen::spaced(const std::string& mascara) {
-    std::string out;
+    std::u32string out;
     for (char32_t c : utf8::decode(mascara)) {
-        if (!out.empty()) out += ' ';
-        out += utf8::encode(c);
+        if (!out.empty()) out += U' ';
+        if (c == U' ') out += U'\u00B7';  // a blank between words shows as a dot
+        else if (c == U'_') out += c;
+        else out += std::u32string{c, U'\u0332'};  // underlined, on the line as the hidden ones
     }
-    return out;
+    return utf8::encode(out);
 }
 
 // --- sound and report --------------------------------------------------------------------------

@@ -57,7 +57,8 @@ public:
     // nothing changed, when no character is hidden.
     static bool revealOneLetter(std::u32string& mask, const std::u32string& word, bool beginsWithLetter = false);
     // A mask as the player reads it: one character after another, spaced so that the blanks
-    // of "_ _ a _" stay apart.
+    // of "_ _ a _" stay apart; a revealed letter is underlined so that it stands on the line
+    // of the hidden ones, and a blank between words shows as a middle dot.
     static std::string spaced(const std::string& mascara);
 
 protected:

@@ -51,16 +51,6 @@ std::vector<std::string> savedItems(const std::string& saved) {
     return out;
 }
 
-// The mask as the player reads it: one cell per character, a thin gap between cells.
-std::string spacedMask(const std::string& mask) {
-    std::u32string cells = utf8::decode(mask), out;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0) out += U' ';
-        out += cells[i] == U' ' ? U'\u00B7' : cells[i];
-    }
-    return utf8::encode(out);
-}
-
 // Every text of a drawn question decrypts, or the question is not playable.
 bool readable(const Voltamot& v, const std::string& lletra) {
     try {
@@ -431,7 +421,7 @@ void CanvasGame::clearInput() {
     if (LletraRosco* tile = getLletraActual(); tile && tile->esSeleccionable()) {
         if (auto it = helpMasks_.find(tile->posAlfabet); it != helpMasks_.end()) mascaraAjuda_ = it->second;
     }
-    if (textAjuda) textAjuda->setText(mascaraAjuda_.empty() ? std::string() : spacedMask(mascaraAjuda_));
+    if (textAjuda) textAjuda->setText(mascaraAjuda_.empty() ? std::string() : AnswerScreen::spaced(mascaraAjuda_));
 }
 
 std::vector<GameControlPrefs::TileState> CanvasGame::estatsRosco() const {
@@ -512,7 +502,7 @@ void CanvasGame::buttonClickHelp() {
     mascaraAjuda_ = utf8::encode(next);
     helpMasks_[tile->posAlfabet] = mascaraAjuda_;
     saveRosco();
-    if (textAjuda) textAjuda->setText(spacedMask(mascaraAjuda_));
+    if (textAjuda) textAjuda->setText(AnswerScreen::spaced(mascaraAjuda_));
     playSound(soundHelp);
     parpadeix(textAjuda ? &textAjuda->gameObject() : nullptr, 2, 0.2);
     const std::string paraula = utf8::encode(w);

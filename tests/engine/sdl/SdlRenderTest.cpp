@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "engine/Bitmap.h"
 #include "engine/DrawList.h"
 #include "engine/PngWriter.h"
@@ -63,6 +66,34 @@ TEST(SdlRenderTest, AnEmojiInADarkTextKeepsItsColours) {
     }
     EXPECT_GT(dark, 50) << "the letters are drawn in the text's colour";
     EXPECT_GT(colourful, 100) << "the emoji is drawn in its own colours, not darkened";
+}
+
+// On the white cards of the language dialog no flag may melt into the card: every flag's edge
+// is drawn in something other than white.
+TEST(SdlRenderTest, EveryFlagHasAnEdgeThatIsNotWhite) {
+    int flags = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(LETRARIO_SOURCE_DIR) / "resources" / "pictures")) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("flag_")) continue;
+        ++flags;
+        SDL_RWops* rw = SDL_RWFromFile(entry.path().c_str(), "rb");
+        ASSERT_NE(rw, nullptr) << name;
+        SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, 150, 100);
+        SDL_RWclose(rw);
+        ASSERT_NE(loaded, nullptr) << name;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        auto whiteAt = [&](int x, int y) {
+            const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            return p[0] > 240 && p[1] > 240 && p[2] > 240;
+        };
+        int white = 0;
+        for (int x = 0; x < rgba->w; ++x) white += whiteAt(x, 1) + whiteAt(x, rgba->h - 2);
+        for (int y = 0; y < rgba->h; ++y) white += whiteAt(1, y) + whiteAt(rgba->w - 2, y);
+        EXPECT_EQ(white, 0) << name << " has white on its edge";
+        SDL_FreeSurface(rgba);
+    }
+    EXPECT_GT(flags, 0);
 }
 
 }  // namespace

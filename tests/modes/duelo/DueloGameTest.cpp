@@ -241,6 +241,8 @@ TEST(HelpMaskTest, ShowsWhatThePlayerAlreadySees) {
     for (const auto& c : cases) {
         EXPECT_EQ(utf8::encode(AnswerScreen::seenMask(utf8::decode(c.word), c.begins)), c.mask) << c.word;
     }
+    // As shown: cells apart, revealed letters underlined onto the line, blanks as dots.
+    EXPECT_EQ(AnswerScreen::spaced("p__ e_"), "p\u0332 _ _ \u00B7 e\u0332 _");
     std::u32string mask;
     const std::u32string one = utf8::decode("a");
     EXPECT_FALSE(AnswerScreen::revealOneLetter(mask, one, true)) << "nothing to reveal in a word already seen";
