@@ -182,6 +182,19 @@ TEST_F(DueloGameTest, KeyboardsFollowTheLanguagesOwnLayout) {
     EXPECT_EQ(g.driver.text("Canvas/Keyboard/Row3/KeySpace/Label"), "␣");
 }
 
+// Letters typed while a right answer shows begin the answer to the next clue.
+TEST_F(DueloGameTest, TypingDuringTheVerdictGoesToTheNextClue) {
+    g.openDuel(1);
+    const std::string first = g.clue();
+    const std::string word = g.answer();
+    g.answerRight();
+    g.driver.type("ar");
+    EXPECT_EQ(g.driver.text("Canvas/TextUser"), word) << "the verdict stays as it is";
+    g.driver.advanceSeconds(1.05);
+    EXPECT_NE(g.clue(), first);
+    EXPECT_EQ(g.driver.text("Canvas/TextUser"), "ar");
+}
+
 TEST_F(DueloGameTest, TheSpanishOnlyKeyIsHiddenWhereTheQuestionsHaveNoSuchLetter) {
     const struct {
         const char* language;
