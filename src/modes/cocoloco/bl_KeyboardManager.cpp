@@ -2,6 +2,7 @@
 
 #include "content/QuerysBDD.h"
 #include "content/Voltamot.h"
+#include "localisation/Idioma.h"
 #include "engine/EngineContext.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
@@ -54,8 +55,11 @@ void bl_KeyboardManager::awake() { buildKeys(); }
 void bl_KeyboardManager::buildKeys() {
     if (!keyboardPanel) return;  // a keyboard made on demand has no keys
     const std::string content = QuerysBDD::getName();
+    // A language laid out otherwise than its questions' (German QWERTZ over the English
+    // questions) has rows of its own, under its language code.
+    const auto own = layouts.find(Idioma::getIdioma());
     int n = 0;
-    for (const std::string& letters : rowsFor(content)) {
+    for (const std::string& letters : own != layouts.end() ? own->second : rowsFor(content)) {
         GameObject* row = world().instantiate(rowTemplate, keyboardPanel);
         if (!row) {
             Logs::error("the CocoLoco keyboard has no row template " + rowTemplate);

@@ -13,7 +13,8 @@ class World;
 class bl_Key;
 
 // The rows of each content language come from the screen's design, one text of letters per
-// row ("layouts": {"ES": ["qwertyuiop", "asdfghjklñ", "zxcvbnm"], ...}); the keys are made
+// row ("layouts": {"ES": ["qwertyuiop", "asdfghjklñ", "zxcvbnm"], ...}); an interface language
+// laid out otherwise has its own rows under its code ("de": QWERTZ); the keys are made
 // from a template when the screen loads. Letters typed on the physical keyboard press the
 // same keys: "é" presses "e", as the answer judge folds it.
 class bl_KeyboardManager : public Component {

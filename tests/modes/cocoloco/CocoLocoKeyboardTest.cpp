@@ -24,6 +24,8 @@ TEST(CocoLocoKeyboardTest, EveryLetterOfTheShippedWordsHasAKey) {
         {"es", "ES", "QWERTYUIOP ASDFGHJKLÑ ZXCVBNM", {}},
         {"fr", "FR", "AZERTYUIOP QSDFGHJKLM WXCVBNÇŒ", {}},
         {"en", "EN", "QWERTYUIOP ASDFGHJKL ZXCVBNM", {"ñ"}},
+        {"de", "EN", "QWERTZUIOP ASDFGHJKL YXCVBNM", {"ñ"}},
+        {"ca", "ES", "QWERTYUIOP ASDFGHJKLÑÇ ZXCVBNM", {}},
     };
     CocoGame g;
     for (const auto& c : cases) {
