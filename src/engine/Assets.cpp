@@ -11,6 +11,15 @@ bool Assets::isPlainName(const std::string& name) {
     return name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
 }
 
+void Assets::addMemoryPicture(const std::string& name, std::vector<std::uint8_t> png) {
+    memory_.emplace(name, std::move(png));
+}
+
+const std::vector<std::uint8_t>* Assets::memoryPicture(const std::string& name) const {
+    auto it = memory_.find(name);
+    return it == memory_.end() ? nullptr : &it->second;
+}
+
 std::filesystem::path Assets::scenePath(const std::string& name) const { return root_ / "scenes" / (name + ".json"); }
 
 std::filesystem::path Assets::templatePath(const std::string& name) const {

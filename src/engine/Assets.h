@@ -1,5 +1,6 @@
 // The packaged resources by name: scenes, templates, pictures, sounds and other files.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -24,7 +25,12 @@ public:
     // The file of a picture or sound, or nothing when there is none.
     std::optional<std::filesystem::path> picturePath(const std::string& name) const;
     std::optional<std::filesystem::path> soundPath(const std::string& name) const;
-    bool hasPicture(const std::string& name) const { return picturePath(name).has_value(); }
+    bool hasPicture(const std::string& name) const { return memory_.count(name) || picturePath(name).has_value(); }
+    // Pictures that arrive while the game runs (a downloaded one), as the bytes of a PNG file;
+    // they are drawn under their name like the packaged ones. A name once given keeps its
+    // picture: a new picture takes a new name.
+    void addMemoryPicture(const std::string& name, std::vector<std::uint8_t> png);
+    const std::vector<std::uint8_t>* memoryPicture(const std::string& name) const;
     bool hasSound(const std::string& name) const { return soundPath(name).has_value(); }
     bool hasTemplate(const std::string& name) const;
     // Names of every scene or template, sorted.
@@ -43,6 +49,7 @@ private:
     std::optional<std::filesystem::path> lookUp(const char* folder, const std::string& name,
                                                 std::initializer_list<const char*> extensions) const;
     mutable std::map<std::string, std::optional<std::filesystem::path>> found_;
+    std::map<std::string, std::vector<std::uint8_t>> memory_;
     std::filesystem::path root_;
     std::filesystem::path generated_;
 };

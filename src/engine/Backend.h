@@ -30,6 +30,11 @@ public:
     virtual bool isSoundPlaying(int voice) const = 0;
     virtual void setSoundPaused(bool paused) = 0;
 
+    // A picture that arrived while the game runs (PNG bytes), drawn from now on under `name`.
+    virtual void addMemoryPicture(const std::string& name, const std::vector<std::uint8_t>& png) {
+        (void)name;
+        (void)png;
+    }
     // Lets the display sleep or keeps it awake.
     virtual void setKeepScreenOn(bool on) { (void)on; }
 };

@@ -13,7 +13,8 @@ Engine::Engine(Backend& backend, SettingsStore& settings, UrlOpener& urlOpener, 
       app_(std::move(app)),
       assets_(app_.assetsPath, app_.generatedAssetsPath),
       audio_(backend),
-      context_({time_, input_, settings, audio_, urlOpener, app_, assets_, screen_, registry, backend}) {
+      web_(app_.productName + "/" + app_.version),
+      context_({time_, input_, settings, audio_, urlOpener, web_, app_, assets_, screen_, registry, backend}) {
     Prefs::use(&settings_);
     world_ = std::make_unique<World>(context_);
 }
@@ -28,6 +29,7 @@ void Engine::frame(double seconds) {
     events_.clear();
     backend_.pollEvents(events_);
     context_.urlOpener().poll();
+    web_.poll();
     world_->frame(seconds, events_);
     world_->draw(frame_);
     backend_.present(frame_);

@@ -10,6 +10,7 @@
 #include "engine/GameTime.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/WebClient.h"
 #include "engine/World.h"
 
 namespace letrario {
@@ -45,6 +46,7 @@ private:
     Input input_;
     Screen screen_;
     Audio audio_;
+    WebClient web_;
     EngineContext context_;
     std::unique_ptr<World> world_;
     DrawList frame_;

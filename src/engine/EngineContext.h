@@ -1,6 +1,9 @@
 // The one object that hands the engine's services to components (reached with context()).
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace letrario {
 
@@ -15,6 +18,7 @@ class Screen;
 class SettingsStore;
 class TextMeasurer;
 class UrlOpener;
+class WebClient;
 class World;
 struct Bitmap;
 
@@ -26,6 +30,7 @@ public:
         SettingsStore& settings;
         Audio& audio;
         UrlOpener& urlOpener;
+        WebClient& web;
         const AppInfo& app;
         Assets& assets;
         Screen& screen;
@@ -40,6 +45,8 @@ public:
     SettingsStore& settings() const { return s_.settings; }
     Audio& audio() const { return s_.audio; }
     UrlOpener& urlOpener() const { return s_.urlOpener; }
+    // Web requests, answered between frames.
+    WebClient& web() const { return s_.web; }
     const AppInfo& app() const { return s_.app; }
     Assets& assets() const { return s_.assets; }
     Screen& screen() const { return s_.screen; }
@@ -56,6 +63,8 @@ public:
     // The last frame drawn, as pixels or as a PNG file.
     bool captureScreen(Bitmap& out) const;
     bool captureScreen(const std::filesystem::path& file) const;
+    // A picture that arrived while the game runs (PNG bytes), drawn from now on under `name`.
+    void addMemoryPicture(const std::string& name, const std::vector<std::uint8_t>& png) const;
     // Keeps the display awake (or lets it sleep again) and records the timeout on the screen.
     void setSleepTimeout(int seconds) const;
 

@@ -9,6 +9,9 @@
 #include "shell/CanvasAchievements.h"
 #include "shell/CanvasLeaderboard.h"
 #include "shell/DialogChangeLanguage.h"
+#include "shell/DialogDefault.h"
+#include "shell/DialogNotification.h"
+#include "shell/DialogRateUs.h"
 #include "shell/MotionHelpers.h"
 #include "shell/PlayGamesPanel.h"
 #include "shell/SceneManagerQuira.h"
@@ -31,6 +34,10 @@ void registerShellComponents(ComponentRegistry& registry) {
     registry.add<PlayGamesPanel>("PlayGames");
     registry.add<ButtonDropdown>("ButtonDropdown");
     registry.add<DialogAbout>("DialogAbout");
+    registry.add<DialogNotification>("DialogNotification");
+    registry.add<DialogRateUs>("DialogRateUs");
+    registry.add<DialogDefault>("DialogDefault");
+    registry.add<DialogDefaultColors>("DialogDefaultColors");
     registry.add<CanvasLeaderboard>("CanvasLeaderboard");
     registry.add<CanvasAchievements>("CanvasAchievements");
 }

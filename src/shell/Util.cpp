@@ -160,6 +160,8 @@ std::string Util::rateAppAddress(const std::string& pakage) {
                    (pakage == build::kAppIdentifier ? std::string(settings::appstore_id) : pakage);
         case Platform::Desktop: break;
     }
+    // Another app (a message promoting it) has its store's web page; this game, its own page.
+    if (pakage != build::kAppIdentifier) return webAddressFor("market://details?id=" + pakage);
     return settings::game_web_page;
 }
 

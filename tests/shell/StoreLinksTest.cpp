@@ -40,6 +40,8 @@ TEST_F(StoreLinksTest, TheRatePageOfEachPlatform) {
         {Util::Platform::IPhone, "com.other.app", std::string(settings::appstore_app_prefix) + "com.other.app"},
         // A desktop has no store: the game's own web page.
         {Util::Platform::Desktop, "org.letrario.game", settings::game_web_page},
+        // Another app named by a message: its store's web page.
+        {Util::Platform::Desktop, "com.other.app", std::string(settings::playstore_web_prefix) + "com.other.app"},
     };
     for (const auto& c : cases) {
         Util::platform = c.platform;

@@ -412,14 +412,23 @@ const SdlBackend::TextTexture* SdlBackend::textTexture(const std::string& text, 
 
 // --- pictures ----------------------------------------------------------------------
 
+void SdlBackend::addMemoryPicture(const std::string& name, const std::vector<std::uint8_t>& png) {
+    assets_->addMemoryPicture(name, png);
+}
+
 const SdlBackend::Picture* SdlBackend::picture(const std::string& name, int pixelsHint) {
     int bucket = sizeBucket(pixelsHint);
     std::string key = name + "@" + std::to_string(bucket);
     auto found = pictures_.find(key);
     if (found != pictures_.end()) return found->second.texture ? &found->second : nullptr;
     SDL_Surface* surface = nullptr;
-    auto path = assets_->picturePath(name);
-    if (path && path->extension() == ".svg") {
+    const auto* inMemory = assets_->memoryPicture(name);
+    auto path = inMemory ? std::nullopt : assets_->picturePath(name);
+    if (inMemory) {
+        if (SDL_RWops* rw = SDL_RWFromConstMem(inMemory->data(), static_cast<int>(inMemory->size()))) {
+            surface = IMG_LoadTyped_RW(rw, 1, "PNG");
+        }
+    } else if (path && path->extension() == ".svg") {
         const auto& svg = *path;
         if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
             // Rasterised to fit the bucket on its longer side, keeping the drawing's shape.

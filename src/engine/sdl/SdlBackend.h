@@ -49,6 +49,7 @@ public:
     bool isSoundPlaying(int voice) const override;
     void setSoundPaused(bool paused) override;
     void setKeepScreenOn(bool on) override;
+    void addMemoryPicture(const std::string& name, const std::vector<std::uint8_t>& png) override;
     float textWidth(std::string_view text, float size, bool bold) const override;
     float lineHeight(float size) const override;
 
