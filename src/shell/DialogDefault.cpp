@@ -33,8 +33,18 @@ void DialogDefault::awake() {
         dialogsColors = holder ? holder->getComponent<DialogDefaultColors>() : nullptr;
         if (!gameObject().getComponent<Image>()) gameObject().addComponent<Image>();
     }
-    applyOrientationScale(Screen::isLandscape(context().screen().orientation()));
+    applyOrientationScale(isLandscape());
     if (isDefaultColours) applyColours();
+}
+
+// A landscape screen whose design keeps its portrait shape (margins at the sides) has room for
+// the whole card: only a design laid out across the landscape screen halves it.
+bool DialogDefault::isLandscape() const {
+    if (!Screen::isLandscape(context().screen().orientation())) return false;
+    const GameObject* area = gameObject().parent();
+    if (!area) return true;
+    const Vec2 size = area->rect().size();
+    return size.x > size.y;
 }
 
 void DialogDefault::applyOrientationScale(bool landscape) {

@@ -35,6 +35,9 @@ public:
 protected:
     void awake() override;
     void update() override;
+
+private:
+    bool isLandscape() const;
 };
 
 }  // namespace letrario

@@ -1,6 +1,7 @@
 #include "shell/DialogNotification.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "BuildConfig.h"
 #include "BuildSettings.h"
@@ -12,6 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/LayoutElement.h"
+#include "engine/LinearLayout.h"
+#include "engine/TextMeasurer.h"
 #include "engine/Logs.h"
 #include "engine/Prefs.h"
 #include "engine/RectTransform.h"
@@ -314,6 +317,7 @@ void DialogNotification::create(const std::vector<std::string>& record) {
         if (noLabel_ == BOTO_NO_GRACIES) dontShowMore(id_, package_);
         close();
     });
+    fitCard();
     body->setActive(true);
     // Once a day at most, however the player leaves it (a button, Escape).
     saveTicks();
@@ -345,6 +349,58 @@ bool DialogNotification::showPicture(const std::string& base64) {
     picture->setActive(true);
     if (GameObject* titleRow = gameObject().find(std::string("Body/") + kTitleRow)) titleRow->setActive(true);
     return true;
+}
+
+// The card grows with what it shows (a short notice leaves no empty half card), up to the
+// design's height, where the message text shrinks to fit instead.
+void DialogNotification::fitCard() {
+    GameObject* card = gameObject().find("Body/ImageBackground");
+    GameObject* column = gameObject().find("Body/ImageBackground/PanelVertical");
+    GameObject* buttons = gameObject().find("Body/ImageBackground/Buttons2");
+    GameObject* message = gameObject().find(std::string("Body/") + kMessage);
+    auto* text = message ? message->getComponent<Text>() : nullptr;
+    auto* textSize = message ? message->getComponent<LayoutElement>() : nullptr;
+    if (!card || !column || !buttons || !text || !textSize) return;
+    if (designedCardHeight_ <= 0) {
+        designedCardHeight_ = card->rect().sizeDelta.y;
+        designedTextHeight_ = textSize->preferredHeight;
+    }
+    auto heightOf = [](GameObject& o) {
+        auto* e = o.getComponent<LayoutElement>();
+        return e && e->preferredHeight >= 0 ? e->preferredHeight : o.rect().sizeDelta.y;
+    };
+    // Lines of the message at its full size, each paragraph wrapped on its own.
+    const float width = std::max(1.0f, textSize->preferredWidth > 0 ? textSize->preferredWidth : message->rect().sizeDelta.x);
+    float lines = 0;
+    for (const std::string& paragraph : TextUtil::split(text->text(), '\n')) {
+        lines += std::max(1.0f, std::ceil(text->widthOf(paragraph) * 1.1f / width));
+    }
+    const float lineHeight = context().textMeasurer().lineHeight(static_cast<float>(text->fontSize()));
+    textSize->preferredHeight = std::min(designedTextHeight_, lines * lineHeight + lineHeight * 0.3f);
+
+    float columnHeight = textSize->preferredHeight;
+    auto* columnLayout = column->getComponent<LinearLayout>();
+    GameObject* titleRow = gameObject().find(std::string("Body/") + kTitleRow);
+    if (titleRow && titleRow->activeSelf()) {
+        auto* rowLayout = titleRow->getComponent<LinearLayout>();
+        int shown = 0;
+        for (const auto& child : titleRow->children()) {
+            if (!child->activeSelf()) continue;
+            columnHeight += heightOf(*child) + (shown++ > 0 && rowLayout ? rowLayout->spacing : 0);
+        }
+        if (columnLayout) columnHeight += columnLayout->spacing;
+    }
+    float buttonsHeight = 0;
+    int shownButtons = 0;
+    auto* buttonsLayout = buttons->getComponent<LinearLayout>();
+    for (const auto& child : buttons->children()) {
+        if (!child->activeSelf()) continue;
+        buttonsHeight += heightOf(*child) + (shownButtons++ > 0 && buttonsLayout ? buttonsLayout->spacing : 0);
+    }
+    const float top = -column->rect().anchoredPosition.y;
+    const float bottom = buttons->rect().anchoredPosition.y;
+    const float wanted = top + columnHeight + top + buttonsHeight + bottom;
+    card->rect().sizeDelta.y = std::min(designedCardHeight_, wanted);
 }
 
 bool DialogNotification::isShown() const {
@@ -420,7 +476,7 @@ void DialogNotification::pictureArrived(const WebRequest& request, const std::ve
     if (!sameMessage(stored, record) || stored.size() < NotificationRecord::kItems) return;
     stored[5] = base64;
     saveInformation(stored);
-    if (isShown() && id_ == item(record, 0) && package_ == item(record, 2)) showPicture(base64);
+    if (isShown() && id_ == item(record, 0) && package_ == item(record, 2) && showPicture(base64)) fitCard();
     log("Rebut imatge: " + std::to_string(bytes.size()) + " bytes");
 }
 

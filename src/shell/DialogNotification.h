@@ -98,6 +98,7 @@ private:
     void close();
     // Puts the picture of a picture slot in the title row; false when the slot holds none.
     bool showPicture(const std::string& base64);
+    void fitCard();
     void startRequest();
     void answered(const WebRequest& request);
     void startPicture(const std::vector<std::string>& record);
@@ -109,6 +110,7 @@ private:
     int type_ = 0;
     std::string mainLabel_, laterLabel_, noLabel_;
     Vec2 pictureBox_;
+    float designedCardHeight_ = 0, designedTextHeight_ = 0;
 };
 
 }  // namespace letrario
