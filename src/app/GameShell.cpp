@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlBackend.h"
 #include "localisation/Idioma.h"
+#include "settings/GameSettings.h"
 #include "shell/LocalGameServices.h"
 #include "shell/PlayGames.h"
 #include "shell/SpeechService.h"
@@ -31,6 +32,7 @@ GameShell::GameShell(Engine& engine, SdlBackend& backend)
     speech_->setAudioAvailable(backend.hasAudio());
     backend.attachStream(&speech_->stream());
     TextToSpeechQuira::useService(speech_.get());
+    GameSettings::apply();
     services_->openScene = [this](const std::string& scene) { engine_.world().loadScene(scene); };
     PlayGames::use(services_.get());
 }

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Logs.h"
 #include "engine/Text.h"
+#include "settings/GameSettings.h"
 #include "engine/World.h"
 
 namespace letrario {
@@ -57,6 +58,12 @@ void CoinAward::launchCoins(int n, bool owed) {
     }
     if (!coinsUpMeter) Logs::warn("CoinAward on " + gameObject().path() + " has no wallet display to fly to");
     if (setCounter && textCoinDown) textCoinDown->setText("+" + std::to_string(n));
+    if (GameSettings::reducedMotion()) {
+        // No flight: every coin lands at once, counted as a flown one would be.
+        for (int i = 0; i < n; ++i) landAtOnce(owed);
+        hidePack();
+        return;
+    }
     pendingLaunch_ += n;
     Sequence& s = startSequence(kSequence);
     s.wait(kFirstCoinDelay);
@@ -77,10 +84,7 @@ void CoinAward::launchOne(bool owed) {
         // Nothing to fly: the coin is credited at once, so the total stays exact.
         Logs::warn("CoinAward: the template \"" + coinEffectPref + "\" has no CoinEffect; crediting the coin at once");
         if (coin) world().destroy(coin);
-        if (textCoinDown) CoinEffect::countDown(*textCoinDown);
-        CoinsHelper::upCoins(1);
-        if (owed && owed_ > 0) --owed_;
-        if (onCoinLanded) onCoinLanded();
+        landAtOnce(owed);
         return;
     }
     coin->rect().setWorldPosition(parent->rect().worldPosition());
@@ -94,6 +98,13 @@ void CoinAward::launchOne(bool owed) {
     std::erase_if(flying_, [](const Weak<CoinEffect>& c) { return !c || !c->isLerping(); });
     flying_.emplace_back(effect);
     effect->StartLerping();
+}
+
+void CoinAward::landAtOnce(bool owed) {
+    if (textCoinDown) CoinEffect::countDown(*textCoinDown);
+    CoinsHelper::upCoins(1);
+    if (owed && owed_ > 0) --owed_;
+    if (onCoinLanded) onCoinLanded();
 }
 
 // Coins still on their way from a spawn point inside the pack would vanish with it: they finish

@@ -66,6 +66,8 @@ protected:
 private:
     void launchCoins(int n, bool owed);
     void launchOne(bool owed);
+    // Credits one coin without a flight (reduced motion, or no coin to fly).
+    void landAtOnce(bool owed);
     void hidePack();
 
     int finishCoins_ = 0;

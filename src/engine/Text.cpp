@@ -147,11 +147,28 @@ void Text::layoutLines(float width, int fontSize, std::vector<Line>& out, float&
     }
 }
 
+namespace {
+float textScale = 1;
+unsigned textScaleGeneration = 1;
+int scaledSize(int size) { return textScale == 1 ? size : static_cast<int>(size * textScale + 0.5f); }
+}  // namespace
+
+void Text::setGlobalScale(float scale) {
+    if (scale <= 0 || scale == textScale) return;
+    textScale = scale;
+    ++textScaleGeneration;
+}
+
+float Text::globalScale() { return textScale; }
+
 const std::vector<Text::Line>& Text::lines() const {
     const Vec2 box = gameObject().rect().size();
     const float width = box.x;
-    if (!linesValid_ || width != linesWidth_ || (bestFit_ && box.y != linesBox_.y)) {
-        int size = fontSize_;
+    if (!linesValid_ || linesScale_ != textScaleGeneration || width != linesWidth_ ||
+        ((bestFit_ || textScale != 1) && box.y != linesBox_.y)) {
+        int size = scaledSize(fontSize_);
+        // Without best fit a scaled text gives back only what the scale added.
+        const int smallest = bestFit_ ? std::min(minSize_, fontSize_) : fontSize_;
         layoutLines(width, size, lines_, linesWidest_);
         // Smaller steps until the text fits its box: no line wider, no more lines than it holds.
         auto overflows = [&] {
@@ -159,14 +176,15 @@ const std::vector<Text::Line>& Text::lines() const {
             for (const auto& l : lines_) height += l.height;
             return linesWidest_ > width + 0.5f || height > box.y + 0.5f;
         };
-        while (bestFit_ && width > 0 && size > minSize_ && overflows()) {
-            size = std::max(minSize_, size - 2);
+        while ((bestFit_ || size > fontSize_) && width > 0 && size > smallest && overflows()) {
+            size = std::max(smallest, size - 2);
             layoutLines(width, size, lines_, linesWidest_);
         }
         linesSize_ = size;
         linesWidth_ = width;
         linesBox_ = box;
         linesValid_ = true;
+        linesScale_ = textScaleGeneration;
     }
     return lines_;
 }
@@ -177,10 +195,11 @@ int Text::drawnSize() const {
 }
 
 bool Text::preferredSize(Vec2& size) const {
-    if (!preferredValid_) {
+    if (!preferredValid_ || preferredScale_ != textScaleGeneration) {
         std::vector<Line> unwrapped;
         float widest = 0;
-        layoutLines(0, fontSize_, unwrapped, widest);
+        layoutLines(0, scaledSize(fontSize_), unwrapped, widest);
+        preferredScale_ = textScaleGeneration;
         float height = 0;
         for (const auto& l : unwrapped) height += l.height;
         preferred_ = {widest, height};

@@ -59,6 +59,11 @@ public:
     }
     int selectionFrom() const { return selectionFrom_; }
     int selectionTo() const { return selectionTo_; }
+    // Every text of the game is drawn at this factor of its size (the player's text size). A
+    // text that no longer fits its box at the larger size shrinks back, at most to its designed
+    // size (further with best fit), so a larger setting never cuts a text the design fitted.
+    static void setGlobalScale(float scale);
+    static float globalScale();
     // The width of a piece of plain text drawn in this widget's font and size.
     float widthOf(std::string_view plain) const;
 
@@ -92,8 +97,10 @@ private:
     mutable int linesSize_ = 0;
     mutable Vec2 linesBox_;
     mutable bool linesValid_ = false;
+    mutable unsigned linesScale_ = 0;  // the global scale generation the lines were laid out for
     mutable Vec2 preferred_;
     mutable bool preferredValid_ = false;
+    mutable unsigned preferredScale_ = 0;
 };
 
 }  // namespace letrario

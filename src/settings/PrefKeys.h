@@ -50,7 +50,19 @@ inline constexpr const char* firstLaunch = "FirtsLaunch";              // float,
 inline constexpr const char* launchCount = "LaunchCount1";             // int
 
 // Speech.
-inline constexpr const char* sonido = "sonido";  // flag
+inline constexpr const char* sonido = "sonido";  // flag: spoken clues (the game screens' speaker button)
+
+// The player's settings (GameSettings reads them with their defaults).
+inline constexpr const char* soundEffects = "sound_effects";    // flag, missing reads "sonido"
+inline constexpr const char* speechRate = "speech_rate";        // int, percent of the normal rate, missing 100
+inline constexpr const char* speechVoice = "speech_voice_";     // + speech locale: text, espeak-ng voice; empty = default
+inline constexpr const char* textSize = "text_size";            // int, percent (100, 125, 150), missing 100
+inline constexpr const char* reducedMotion = "reduced_motion";  // flag
+inline constexpr const char* relaxedClock = "relaxed_clock";    // flag: the timed modes get double time
+inline constexpr const char* playByEar = "play_by_ear";         // flag: every focused control is spoken
+// Set when a timed game starts: whether it runs on the relaxed clock (it then reaches no board).
+inline constexpr const char* relaxedGame = "relaxed_game";      // flag
+inline constexpr const char* howToPlaySeen = "how_to_play_seen_";  // + mode name: flag
 
 // Any tag given to Util::isFirtsTime is a flag too (missing reads 1).
 

@@ -13,7 +13,9 @@
 #include "engine/World.h"
 #include "localisation/Idioma.h"
 #include "localisation/TextScript.h"
+#include "settings/GameSettings.h"
 #include "shell/MotionHelpers.h"
+#include "shell/SceneManagerQuira.h"
 #include "shell/Util.h"
 #include "util/TextUtil.h"
 
@@ -62,6 +64,9 @@ void ButtonDropdown::item(const char* path, const char* tag, void (*action)(Butt
 }
 
 void ButtonDropdown::awake() {
+    item("VerticalLayout/ButtonSettings", "settings", [](ButtonDropdown&) { SceneManagerQuira::openSceneStatic("SettingsScene"); });
+    item("VerticalLayout/ButtonStatistics", "statistics",
+         [](ButtonDropdown&) { SceneManagerQuira::openSceneStatic("StatisticsScene"); });
     item("VerticalLayout/ButtonShare", "share", [](ButtonDropdown&) { Util::share(); });
     item("VerticalLayout/ButtonRate", "rate_now", [](ButtonDropdown&) { Util::goToRateApp(); });
     item("VerticalLayout/ButtonSendMail", "send_bug", [](ButtonDropdown&) { Util::SendEmail(); });
@@ -112,7 +117,12 @@ void ButtonDropdown::start() {
 
 void ButtonDropdown::MovePanel() {
     if (!panelDropdown) return;
-    if (isMoviment) {
+    if (isMoviment && GameSettings::reducedMotion()) {
+        // No slide: the panel stands at its end at once and stays there.
+        move_ = false;
+        stopSequences("slide");
+        panelDropdown->rect().anchoredPosition = isOpen_ ? downPos_ : upPos_;
+    } else if (isMoviment) {
         panelDropdown->rect().anchoredPosition = isOpen_ ? upPos_ : downPos_;
         startSequence("slide").wait(delay).then([this] { move_ = true; });
     } else {

@@ -12,6 +12,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "settings/GameSettings.h"
 
 namespace letrario {
 
@@ -48,6 +49,10 @@ void Appear::declare(Fields& f) {
 void Appear::awake() { startPos_ = rect().anchoredPosition; }
 
 void Appear::onEnable() {
+    if (GameSettings::reducedMotion()) {
+        rect().anchoredPosition = startPos_;
+        return;
+    }
     rect().anchoredPosition = startPos_ + distance;
     velocity_ = {0, 0};
     startSequence("appear").wait(delay).then([this] { move_ = true; });
@@ -92,7 +97,10 @@ void DoubleClick::onPointerDown(PointerEvent&) {
 
 void RotateAnim::declare(Fields& f) { f.number("speed", speed); }
 
-void RotateAnim::update() { rect().rotation += speed * static_cast<float>(context().time().deltaTime()); }
+void RotateAnim::update() {
+    if (GameSettings::reducedMotion()) return;
+    rect().rotation += speed * static_cast<float>(context().time().deltaTime());
+}
 
 // --- AspectUtility
 

@@ -2,6 +2,7 @@
 
 #include "GpsIds.h"
 #include "engine/Prefs.h"
+#include "settings/GameSettings.h"
 #include "shell/ServicesCatalogue.h"
 #include "util/TextUtil.h"
 
@@ -63,7 +64,11 @@ void PlayGames::showArchivementsStatic() {
     else InicioSesionGooglePlayStatic();
 }
 
+// A timed game on the relaxed clock had double time: its score would not compare with the others.
+bool PlayGames::keptOffBoards(int id) { return (id == 3 || id == 4 || id == 5) && GameSettings::relaxedGame(); }
+
 void PlayGames::reportScore(int poins, int id) {
+    if (keptOffBoards(id)) return;
     switch (id) {
         case 1: reportScore(poins, GPSID::leaderboard_rosco_kids); break;
         case 2: reportScore(poins, GPSID::leaderboard_duelo_kids); break;
@@ -94,6 +99,7 @@ void PlayGames::unlockArchievementRoscoMedals(bool b, bool s, bool g) {
 }
 
 void PlayGames::unlockArchievementCocolocoMedals(bool b, bool s, bool g) {
+    if (keptOffBoards(3)) return;
     unlockMedals(GPSID::achievement_coco_loco__bronce, GPSID::achievement_coco_loco__plata,
                  GPSID::achievement_coco_loco__oro, b, s, g);
 }
@@ -103,6 +109,7 @@ void PlayGames::unlockArchievementDueloMedals(bool b, bool s, bool g) {
 }
 
 void PlayGames::unlockArchievementLetraMedals(bool b, bool s, bool g) {
+    if (keptOffBoards(4)) return;
     unlockMedals(GPSID::achievement_letra_a_letra__bronce, GPSID::achievement_letra_a_letra__plata,
                  GPSID::achievement_letra_a_letra__oro, b, s, g);
 }

@@ -31,7 +31,10 @@ public:
     static void showLeaderBoardStatic();
     static void showLeaderBoard(const std::string& id);
     // id 1 Rosco, 2 Duelo, 3 CocoLoco, 4 Letra; any other id reports nothing.
+    // Reports to the board of a mode (1 Rosco, 2 Duelo, 3 CocoLoco, 4 Letra, 5 timed Rosco); a
+    // timed game played on the relaxed clock reaches no board and no medal.
     static void reportScore(int poins, int id);
+    static bool keptOffBoards(int id);
     static void showArchivementsStatic();
     static void unlockArchievementRoscoMedals(bool isBronce, bool isPlat, bool isGold);
     static void unlockArchievementCocolocoMedals(bool isBronce, bool isPlat, bool isGold);

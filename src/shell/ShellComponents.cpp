@@ -8,6 +8,7 @@
 #include "shell/ButtonPressEventTrigger.h"
 #include "shell/CanvasAchievements.h"
 #include "shell/CanvasLeaderboard.h"
+#include "shell/CanvasSettings.h"
 #include "shell/DialogChangeLanguage.h"
 #include "shell/DialogDefault.h"
 #include "shell/DialogNotification.h"
@@ -40,6 +41,7 @@ void registerShellComponents(ComponentRegistry& registry) {
     registry.add<DialogDefaultColors>("DialogDefaultColors");
     registry.add<CanvasLeaderboard>("CanvasLeaderboard");
     registry.add<CanvasAchievements>("CanvasAchievements");
+    registry.add<CanvasSettings>("CanvasSettings");
 }
 
 }  // namespace letrario

@@ -2,6 +2,9 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/Logs.h"
 
 namespace letrario {
@@ -22,6 +25,21 @@ std::mutex& espeakMutex() {
 }
 int espeakRate = 0;  // 0: not started; -1: could not start
 std::string espeakVoice;
+
+int espeakSpeed = -1;
+constexpr int kNormalSpeed = 175;  // espeak-ng's words per minute at 100 %
+
+// Starts espeak-ng once; call with espeakMutex() held. True when it runs.
+bool startEspeak() {
+    if (espeakRate == 0) {
+        espeakRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 200, nullptr, 0);
+        if (espeakRate <= 0) {
+            espeakRate = -1;
+            Logs::device("speech: espeak-ng could not start; clues are not read aloud");
+        }
+    }
+    return espeakRate > 0;
+}
 
 int onSamples(short* wav, int count, espeak_EVENT*) {
     if (synthContext.stream->current() != synthContext.utterance) return 1;  // cut off: abort synthesis
@@ -56,7 +74,48 @@ SpeechService::~SpeechService() {
 
 void SpeechService::setAudioAvailable(bool available) { audioAvailable_ = available; }
 
-void SpeechService::speak(const std::string& text, const std::string& locale) {
+std::vector<std::string> SpeechService::voicesFor(const std::string& locale) {
+    const std::string base = voiceFor(locale);
+    std::vector<std::string> out{base};
+    std::lock_guard lock(espeakMutex());
+    if (!startEspeak()) return out;
+    const std::string language = base.substr(0, base.find('-'));
+    std::vector<std::string> regional{base};
+    espeak_VOICE spec{};
+    spec.languages = language.c_str();
+    if (const espeak_VOICE** voices = espeak_ListVoices(&spec)) {
+        for (; *voices; ++voices) {
+            // languages: a priority byte, then a language name, repeated; the first names the voice.
+            const char* names = (*voices)->languages;
+            if (!names || !names[0]) continue;
+            const std::string name = names + 1;
+            if ((name == language || name.rfind(language + "-", 0) == 0) &&
+                std::find(regional.begin(), regional.end(), name) == regional.end())
+                regional.push_back(name);
+        }
+    }
+    std::vector<std::string> variants;
+    espeak_VOICE variantSpec{};
+    variantSpec.languages = "variant";
+    if (const espeak_VOICE** voices = espeak_ListVoices(&variantSpec)) {
+        for (; *voices; ++voices) {
+            const std::string id = (*voices)->identifier ? (*voices)->identifier : "";
+            const std::string file = id.substr(id.find_last_of('/') + 1);
+            // The plain male and female variants; the character voices would confuse a learner.
+            if (file.size() == 2 && (file[0] == 'm' || file[0] == 'f') && std::isdigit(static_cast<unsigned char>(file[1])))
+                variants.push_back(file);
+        }
+    }
+    std::sort(variants.begin(), variants.end());
+    out.clear();
+    for (const std::string& voice : regional) {
+        out.push_back(voice);
+        for (const std::string& variant : variants) out.push_back(voice + "+" + variant);
+    }
+    return out;
+}
+
+void SpeechService::speak(const std::string& text, const std::string& locale, const std::string& voice, int ratePercent) {
     std::uint64_t utterance = stream_.clear();
     if (!audioAvailable_) {
         if (!loggedNoAudio_) Logs::device("speech: no audio device; clues are not read aloud");
@@ -65,7 +124,7 @@ void SpeechService::speak(const std::string& text, const std::string& locale) {
     }
     {
         std::lock_guard lock(mutex_);
-        request_ = Request{text, voiceFor(locale), utterance};
+        request_ = Request{text, voice.empty() ? voiceFor(locale) : voice, ratePercent, utterance};
     }
     wake_.notify_all();
 }
@@ -94,20 +153,18 @@ void SpeechService::run() {
         }
         {
             std::lock_guard lock(espeakMutex());
-            if (espeakRate == 0) {
-                espeakRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 200, nullptr, 0);
-                if (espeakRate <= 0) {
-                    espeakRate = -1;
-                    Logs::device("speech: espeak-ng could not start; clues are not read aloud");
-                } else {
-                    espeak_SetSynthCallback(onSamples);
-                }
-            }
-            if (espeakRate > 0) {
+            if (startEspeak()) {
+                espeak_SetSynthCallback(onSamples);
                 stream_.setSampleRate(espeakRate);
                 if (request.voice != espeakVoice) {
                     if (espeak_SetVoiceByName(request.voice.c_str()) != EE_OK) Logs::warn("speech: no voice " + request.voice);
                     espeakVoice = request.voice;
+                    espeakSpeed = -1;  // a new voice starts at its own rate
+                }
+                const int speed = std::clamp(kNormalSpeed * request.rate / 100, 80, 450);
+                if (speed != espeakSpeed) {
+                    espeak_SetParameter(espeakRATE, speed, 0);
+                    espeakSpeed = speed;
                 }
                 synthContext = {&stream_, request.utterance};
                 espeak_Synth(request.text.c_str(), request.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,

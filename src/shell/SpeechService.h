@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "shell/SpeechStream.h"
 
@@ -19,8 +20,9 @@ public:
     SpeechService(const SpeechService&) = delete;
     SpeechService& operator=(const SpeechService&) = delete;
 
-    // Cuts off what is being said and says text in the voice of locale ("es-ES", "en-GB"...).
-    void speak(const std::string& text, const std::string& locale);
+    // Cuts off what is being said and says text in the voice of locale ("es-ES", "en-GB"...),
+    // or in the given espeak-ng voice when there is one, at a percent of the normal rate.
+    void speak(const std::string& text, const std::string& locale, const std::string& voice = "", int ratePercent = 100);
     void stop();
     // True while a text is being synthesised or its samples wait to be played.
     bool isSpeaking() const;
@@ -31,11 +33,16 @@ public:
     SpeechStream& stream() { return stream_; }
     // The espeak-ng voice for a speech locale.
     static std::string voiceFor(const std::string& locale);
+    // The voices espeak-ng offers for a locale's language, the default first: its regional
+    // voices, each also with the male and female variants installed ("es", "es+f3", "es-419"...).
+    // Just the default when espeak-ng cannot start.
+    static std::vector<std::string> voicesFor(const std::string& locale);
 
 private:
     struct Request {
         std::string text;
         std::string voice;
+        int rate;
         std::uint64_t utterance;
     };
     void run();

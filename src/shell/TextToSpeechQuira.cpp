@@ -4,6 +4,7 @@
 #include "engine/Singleton.h"
 #include "engine/World.h"
 #include "localisation/Idioma.h"
+#include "settings/GameSettings.h"
 #include "shell/SpeechService.h"
 
 namespace letrario {
@@ -45,7 +46,7 @@ void TextToSpeechQuira::speak(const std::string& txt) {
     inicializeSpeaker();
     stop();
     spoken = txt;
-    if (service) service->speak(txt, locale);
+    if (service) service->speak(txt, locale, GameSettings::speechVoice(locale), GameSettings::speechRate());
 }
 
 void TextToSpeechQuira::read(const std::string& txt) {

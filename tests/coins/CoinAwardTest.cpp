@@ -53,6 +53,25 @@ TEST(CoinAwardTest, CoinsLeaveOneByOneAndEachLandingAddsOne) {
   }
 }
 
+TEST(CoinAwardTest, WithReducedMotionEveryCoinLandsAtOnce) {
+    AwardScreen s(SpawnAt::InsideThePack);
+    s.driver.settings().setInt("reduced_motion", 1);
+    int landed = 0;
+    s.award->onCoinLanded = [&] { ++landed; };
+    s.award->award(20);
+    EXPECT_EQ(CoinsHelper::getCoins(), 120) << "the same coins as the flight brings";
+    EXPECT_EQ(landed, 20);
+    EXPECT_EQ(s.flying(), 0);
+    EXPECT_EQ(s.counter->text(), "");
+    EXPECT_FALSE(s.pack->activeSelf());
+    EXPECT_FALSE(s.award->launching());
+    s.driver.advanceSeconds(5);
+    EXPECT_EQ(CoinsHelper::getCoins(), 120) << "nothing is paid twice";
+    s.driver.world().destroy(&s.award->gameObject());
+    s.driver.advanceFrames(1);
+    EXPECT_EQ(CoinsHelper::getCoins(), 120);
+}
+
 TEST(CoinAwardTest, LeavingEarlyEndsWithTheWalletExact) {
     enum class Leave { HideScreen, HideShowHide, DisableAward, DestroyScreen, LoadAnotherScene };
     const struct {

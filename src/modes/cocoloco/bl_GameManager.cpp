@@ -30,6 +30,7 @@
 #include "shell/SceneManagerQuira.h"
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
+#include "settings/GameSettings.h"
 
 namespace letrario {
 namespace {
@@ -339,7 +340,7 @@ void bl_GameManager::ButtonClickPosarUnaLLetra() {
 }
 
 void bl_GameManager::playClip(const std::string& clip) {
-    if (!TextToSpeechQuira::isSound() || !FSXSource || clip.empty()) return;
+    if (!GameSettings::soundEffects() || !FSXSource || clip.empty()) return;
     FSXSource->playOneShot(clip);
 }
 

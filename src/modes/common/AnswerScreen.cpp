@@ -18,6 +18,7 @@
 #include "shell/ColorUtil.h"
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
+#include "settings/GameSettings.h"
 
 namespace letrario {
 namespace {
@@ -55,7 +56,7 @@ void AnswerScreen::awake() {
 
 void AnswerScreen::update() {
     if (!textUser) return;
-    if (shakeInput_) {
+    if (shakeInput_ && !GameSettings::reducedMotion()) {
         auto& r = textUser->rect();
         r.anchoredPosition.x = inputX_ + 3.0f * static_cast<float>(std::sin(40.0 * context().time().time()));
     }
@@ -88,7 +89,7 @@ std::string AnswerScreen::textUsuari() const { return textUser ? textUser->text(
 
 void AnswerScreen::playClip(const std::string& clip) {
     TextToSpeechQuira::stop();
-    if (!TextToSpeechQuira::isSound() || !audio_ || clip.empty()) return;
+    if (!GameSettings::soundEffects() || !audio_ || clip.empty()) return;
     audio_->clip = clip;
     audio_->play();
 }

@@ -10,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/Logs.h"
 #include "engine/Text.h"
+#include "settings/GameSettings.h"
 #include "shell/ColorUtil.h"
 
 namespace letrario {
@@ -30,11 +31,15 @@ void Timer::awake() {
         Logs::warn("Timer: timeSeconds " + std::to_string(timeSeconds) + " is not a count-down; using 200");
         timeSeconds = 200;
     }
+    // The relaxed clock doubles the whole count, so the bar and the digits agree.
+    relaxed_ = GameSettings::relaxedClock();
+    if (relaxed_) timeSeconds *= 2;
     seconds = static_cast<float>(timeSeconds);
     refresh();
 }
 
 void Timer::startTime() {
+    GameSettings::setRelaxedGame(relaxed_);
     resetTime();
     quitPause();
 }

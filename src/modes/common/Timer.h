@@ -24,7 +24,9 @@ public:
     // True until the bar has turned red, then false for the rest of the timer's life.
     bool changecolor = true;
 
+    // Starts the count-down of a new game, which is marked relaxed when the count is doubled.
     void startTime();
+    bool relaxed() const { return relaxed_; }
     void resetTime();
     void pause() { isPauseTime = true; }
     void quitPause() { isPauseTime = false; }
@@ -44,6 +46,7 @@ protected:
 
 private:
     void refresh();
+    bool relaxed_ = false;
 };
 
 }  // namespace letrario

@@ -27,6 +27,7 @@
 #include "shell/SceneManagerQuira.h"
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
+#include "settings/GameSettings.h"
 
 namespace letrario {
 namespace {
@@ -187,7 +188,7 @@ void CanvasGameEscalera::readQuestion() {
 }
 
 void CanvasGameEscalera::correctSound() {
-    if (!TextToSpeechQuira::isSound() || !audio_ || success.empty()) return;
+    if (!GameSettings::soundEffects() || !audio_ || success.empty()) return;
     audio_->clip = success;
     audio_->play();
 }

@@ -92,7 +92,8 @@ void CanvasFinish::showResults() {
     const bool again = LocalGameServices::takeRevisit(world().sceneName());
     if (!again) {
         PlayGames::reportScore(estrellesTotals_, timed ? 5 : 1);
-        PlayGames::unlockArchievementRoscoMedals(isTemaOpen(5), isTemaOpen(10), isTemaOpen(15));
+        if (!PlayGames::keptOffBoards(timed ? 5 : 1))
+            PlayGames::unlockArchievementRoscoMedals(isTemaOpen(5), isTemaOpen(10), isTemaOpen(15));
     }
     const int llindars[] = {5, 10, 15};
     for (size_t i = 0; i < medalles.size() && i < 3; ++i) {

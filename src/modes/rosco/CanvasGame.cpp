@@ -39,6 +39,7 @@
 #include "shell/SceneManagerQuira.h"
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
+#include "settings/GameSettings.h"
 
 namespace letrario {
 namespace {
@@ -528,7 +529,7 @@ void CanvasGame::setSoundImage() {
 
 void CanvasGame::playSound(const std::string& clip) {
     TextToSpeechQuira::stop();
-    if (TextToSpeechQuira::isSound() && audioSource && !clip.empty()) audioSource->playOneShot(clip);
+    if (GameSettings::soundEffects() && audioSource && !clip.empty()) audioSource->playOneShot(clip);
 }
 
 void CanvasGame::sendQuestion() {
@@ -580,7 +581,7 @@ void CanvasGame::setInterectable(bool on) {
 // ------------------------------------------------------------------------------ every frame
 
 void CanvasGame::update() {
-    if (shakeInput && textUser && inputRestKnown_) {
+    if (shakeInput && textUser && inputRestKnown_ && !GameSettings::reducedMotion()) {
         const double t = context().time().time();
         textUser->rect().anchoredPosition.x = inputRestX_ + shakeAmplitude * static_cast<float>(std::sin(40.0 * t));
     }

@@ -110,3 +110,31 @@ TEST(TimerFormatTest, ThreeDigitsWithLeadingZeros) {
 
 }  // namespace
 }  // namespace letrario
+
+namespace letrario {
+namespace {
+
+TEST(RelaxedTimerTest, TheRelaxedClockDoublesTheCountAndMarksTheGame) {
+    for (const bool relaxed : {false, true}) {
+        SCOPED_TRACE(relaxed);
+        HeadlessDriver driver(test::roscoResources());
+        driver.settings().setInt("relaxed_clock", relaxed ? 1 : 0);
+        driver.settings().setInt("relaxed_game", relaxed ? 0 : 1);  // left over from another game
+        GameObject* o = driver.world().createObject("Clock");
+        Text* text = o->addComponent<Text>();
+        Timer* timer = o->addComponent<Timer>();
+        timer->textTime = text;
+        driver.advanceFrames(1);
+        timer->startTime();
+        EXPECT_EQ(driver.settings().getInt("relaxed_game", -1), relaxed ? 1 : 0);
+        driver.advanceFrames(1);
+        EXPECT_EQ(text->text(), relaxed ? "399" : "199");
+        driver.advanceSeconds(relaxed ? 399.5 : 199.5);
+        EXPECT_FALSE(timer->isTimeFinish);
+        driver.advanceSeconds(1);
+        EXPECT_TRUE(timer->isTimeFinish);
+    }
+}
+
+}  // namespace
+}  // namespace letrario
