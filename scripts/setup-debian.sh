@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
   dpkg-dev file appstream desktop-file-utils man-db imagemagick
+  clang libclang-rt-14-dev
 )
 
 missing=()

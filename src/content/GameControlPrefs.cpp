@@ -1,5 +1,6 @@
 #include "content/GameControlPrefs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -88,6 +89,12 @@ std::vector<std::string> items(const std::string& saved) {
 }
 }  // namespace
 
+std::vector<GameControlPrefs::TileState> GameControlPrefs::savedStates(const std::string& saved) {
+    std::vector<TileState> out;
+    for (const std::string& item : items(saved)) out.push_back({item == "S", item == "A"});
+    return out;
+}
+
 std::string GameControlPrefs::getRoscoKey(int tema, int rosco) {
     return std::string(PrefKeys::roscoSaved) + (TemesPref::isTimeRosco() ? PrefKeys::roscoSavedTime : "") +
            Idioma::getIdioma() + std::to_string(tema) + std::to_string(rosco);
@@ -98,21 +105,17 @@ std::string GameControlPrefs::getRoscoSaved(int tema, int rosco) { return Prefs:
 std::string GameControlPrefs::getRoscoSaved() { return getRoscoSaved(TemesPref::getTema(), TemesPref::getRosco()); }
 
 int GameControlPrefs::getParaulesCorrectes(const std::string& saved) {
-    int n = 0;
-    for (const auto& item : items(saved)) n += item == "S" ? 1 : 0;
-    return n;
+    const auto states = savedStates(saved);
+    return static_cast<int>(std::count_if(states.begin(), states.end(), [](const TileState& t) { return t.correct; }));
 }
 
 int GameControlPrefs::getParaulesCorrectes(int tema, int rosco) { return getParaulesCorrectes(getRoscoSaved(tema, rosco)); }
 
 bool GameControlPrefs::esRoscoEstrella(int tema, int rosco) {
-    auto list = items(getRoscoSaved(tema, rosco));
-    int letters = getNumLletresRosco();
+    const auto list = savedStates(getRoscoSaved(tema, rosco));
+    const int letters = getNumLletresRosco();
     if (static_cast<int>(list.size()) < letters) return false;
-    for (int i = 0; i < letters; ++i) {
-        if (list[static_cast<size_t>(i)] != "S") return false;
-    }
-    return true;
+    return std::all_of(list.begin(), list.begin() + letters, [](const TileState& t) { return t.correct; });
 }
 
 std::string GameControlPrefs::buildSavedText(const std::vector<TileState>& tiles, int letters) {

@@ -70,6 +70,9 @@ public:
     // Saves the wheel of the current theme and rosco; in time mode only an improvement is written.
     static void saveRosco(const std::vector<TileState>& buttonsLletres);
     static std::string buildSavedText(const std::vector<TileState>& tiles, int letters);
+    // The tiles a saved text describes, one per item ("S" right, "A" the current letter,
+    // anything else open); a damaged text reads as open letters, never as an error.
+    static std::vector<TileState> savedStates(const std::string& saved);
     // The help masks of the current wheel by position in the alphabet ("_" for a hidden
     // letter), saved beside it, so that a help bought stays bought after a restart.
     static std::map<int, std::string> getRoscoHelps();

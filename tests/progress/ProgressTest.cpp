@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Logs.h"
 
 #include <sys/wait.h>
@@ -54,6 +56,28 @@ TEST(SavedRoscoTest, TimeModeKeepsOnlyImprovementsUnderItsOwnKey) {
     EXPECT_EQ(GameControlPrefs::getParaulesCorrectes(3, 2), 6);
     GamePref::saveTimeRosco(false);
     EXPECT_EQ(GameControlPrefs::getRoscoSaved(3, 2), "") << "the untimed wheel is separate";
+}
+
+// A damaged saved text (edited by hand, cut short, another version's) reads as open letters
+// where it is not "S" or "A"; it never stops the wheel from loading.
+TEST(SavedRoscoTest, DamagedSavedTextsReadAsOpenLetters) {
+    struct Case {
+        const char* saved;
+        const char* tiles;  // per tile: S right, A current, N open
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"S;A;N;", "SAN"},
+        {"S;;A;x;S", "SNANS"},  // empty and unknown items, no closing ';'
+        {"s;a;SS;A ;", "NNNN"},  // only the exact items count
+        {";;;", "NNN"},
+    };
+    for (const Case& c : cases) {
+        std::string read;
+        for (const auto& t : GameControlPrefs::savedStates(c.saved)) read += t.correct ? 'S' : t.active ? 'A' : 'N';
+        EXPECT_EQ(read, c.tiles) << "saved \"" << c.saved << "\"";
+        EXPECT_EQ(GameControlPrefs::getParaulesCorrectes(c.saved), static_cast<int>(std::count(read.begin(), read.end(), 'S')));
+    }
 }
 
 TEST(SavedRoscoTest, StarsNeedEveryLetterOfTheLanguage) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 #include <random>
-#include <sstream>
 
 #include "coins/CoinsHelper.h"
 #include "content/DataBaseAccess.h"
@@ -43,14 +42,6 @@
 
 namespace letrario {
 namespace {
-
-std::vector<std::string> savedItems(const std::string& saved) {
-    std::vector<std::string> out;
-    std::istringstream in(saved);
-    std::string item;
-    while (std::getline(in, item, ';')) out.push_back(item);
-    return out;
-}
 
 // Every text of a drawn question decrypts, or the question is not playable.
 bool readable(const Voltamot& v, const std::string& lletra) {
@@ -230,13 +221,13 @@ void CanvasGame::restoreRosco() {
     const int rosco = TemesPref::getRosco();
     const std::string saved = GameControlPrefs::getRoscoSaved();
     if (saved.empty() || rosco == 0 || GamePref::isTimeRosco()) return;
-    const std::vector<std::string> items = savedItems(saved);
+    const std::vector<GameControlPrefs::TileState> states = GameControlPrefs::savedStates(saved);
     for (LletraRosco* tile : lettersRosco) {
-        if (tile->posAlfabet >= static_cast<int>(items.size())) continue;
-        const std::string& item = items[static_cast<size_t>(tile->posAlfabet)];
-        if (item == "S") {
+        if (tile->posAlfabet < 0 || tile->posAlfabet >= static_cast<int>(states.size())) continue;
+        const GameControlPrefs::TileState& state = states[static_cast<size_t>(tile->posAlfabet)];
+        if (state.correct) {
             tile->setCorrecte();
-        } else if (item == "A") {
+        } else if (state.active) {
             tile->setSeleccionada();
             lletraActual = tile->numLletra;
         }
