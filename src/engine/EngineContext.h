@@ -7,7 +7,7 @@
 
 namespace letrario {
 
-class AppInfo;
+struct AppInfo;
 class Assets;
 class Audio;
 class Backend;
