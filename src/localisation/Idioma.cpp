@@ -129,6 +129,13 @@ std::string Idioma::getText(const std::string& tag) {
 
 std::string Idioma::getTextUp(const std::string& tag) { return utf8::toUpper(getText(tag)); }
 
+std::string Idioma::quoted(const std::string& text) {
+    const std::string marks = getText("quoted");
+    const size_t at = marks.find("{n}");
+    if (at == std::string::npos) return "\"" + text + "\"";  // a table without the tag
+    return marks.substr(0, at) + text + marks.substr(at + 3);
+}
+
 void Idioma::changeLanguageStatic(const std::string& lang) {
     saveIdioma(lang);
     if (refreshScreenTexts) refreshScreenTexts();

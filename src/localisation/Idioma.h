@@ -42,6 +42,8 @@ public:
     // The text of a tag in the current language; the tag itself when it has none.
     static std::string getText(const std::string& tag);
     static std::string getTextUp(const std::string& tag);
+    // A word in the quotation marks of the current language (« A », „A“, “A”...).
+    static std::string quoted(const std::string& text);
     // Stores the code, reloads the table and refreshes the screen's texts.
     static void changeLanguageStatic(const std::string& lang);
 

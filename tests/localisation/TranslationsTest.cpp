@@ -118,3 +118,34 @@ TEST_F(TranslationsTest, PraiseFollowsTheScoreAndTheLanguage) {
 
 }  // namespace
 }  // namespace letrario
+
+namespace letrario {
+namespace {
+
+// The shipped table gives each language its own quotation marks and exclamations: no Spanish
+// opening mark outside Spanish, French marks spaced.
+TEST(ShippedTranslationsTest, EachLanguageQuotesAndExclaimsItsOwnWay) {
+    test::ScopedPrefs prefs;
+    Idioma::setResourcesFolder(std::filesystem::path(LETRARIO_SOURCE_DIR) / "resources");
+    const struct {
+        const char* language;
+        const char* quoted;
+    } cases[] = {{"es", "«A»"}, {"en", "“A”"}, {"fr", "«\u00a0A\u00a0»"}, {"de", "„A“"}, {"hu", "„A”"}, {"ru", "«A»"}};
+    for (const auto& c : cases) {
+        prefs.store().setString("IDIOMA", c.language);
+        Idioma::updateTranslations();
+        EXPECT_EQ(Idioma::quoted("A"), c.quoted) << c.language;
+    }
+    for (const char* language : {"en", "fr", "pt", "it", "de", "ca", "hu", "ru"}) {
+        prefs.store().setString("IDIOMA", language);
+        Idioma::updateTranslations();
+        for (const char* tag : {"time_up", "daily_coins", "rosco_completado", "quoted"}) {
+            const std::string text = Idioma::getText(tag);
+            EXPECT_EQ(text.find("¡"), std::string::npos) << language << " " << tag << ": " << text;
+            EXPECT_EQ(text.find("¿"), std::string::npos) << language << " " << tag << ": " << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace letrario

@@ -98,7 +98,7 @@ void CanvasGameDuelo::loadParameters() {
 void CanvasGameDuelo::mostraPregunta() {
     setText(textQuestion, pregunta_->getDescripcio());
     const std::string encap = Idioma::getText(pregunta_->isComenca() ? "empieza" : "contiene");
-    setText(textEmpiezaPor, encap + " \"" + pregunta_->getLletra() + "\"");
+    setText(textEmpiezaPor, encap + " " + Idioma::quoted(pregunta_->getLletra()));
     readQuestion();
 }
 

@@ -314,8 +314,8 @@ void CanvasGame::mostrarPregunta() {
     const std::string clue = tile->pregunta.getDescripcio();
     if (textQuestion) textQuestion->setText(clue);
     if (textEmpiezaPor) {
-        textEmpiezaPor->setText(Idioma::getText(tile->pregunta.isComenca() ? "empieza" : "contiene") + " \"" +
-                                tile->pregunta.getLletra() + "\"");
+        textEmpiezaPor->setText(Idioma::getText(tile->pregunta.isComenca() ? "empieza" : "contiene") + " " +
+                                Idioma::quoted(tile->pregunta.getLletra()));
     }
     // A report names the clue on screen and the one before it.
     DataBaseAccess::savePreguntaActual(clue);

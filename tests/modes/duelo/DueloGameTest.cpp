@@ -28,7 +28,7 @@ TEST_F(DueloGameTest, StartsWithTheLetterItsClueTwoLivesAndNoScore) {
     g.openDuel(1);
     ASSERT_TRUE(g.game()->pregunta().has_value());
     EXPECT_EQ(g.driver.text("Canvas/StatusCard/LetterTile/TextLletra"), "A");
-    const std::string heading = Idioma::getText(g.answer() == "casa" ? "contiene" : "empieza") + " \"A\"";
+    const std::string heading = Idioma::getText(g.answer() == "casa" ? "contiene" : "empieza") + " " + Idioma::quoted("A");
     EXPECT_EQ(g.driver.text("Canvas/ClueCard/TextEmpiezaPor"), heading);
     EXPECT_EQ(g.driver.text("Canvas/StatusCard/TextScore"), "0");
     EXPECT_EQ(g.driver.text("Canvas/StatusCard/TextVides"), "2");

@@ -110,7 +110,7 @@ TEST_F(DueloSelectionTest, ALevelPlaysTheLetterItShows) {
         ASSERT_EQ(g.scene(), "DueloGameScene") << c.language;
         EXPECT_EQ(g.driver.text("Canvas/StatusCard/LetterTile/TextLletra"), "L") << c.language;
         EXPECT_EQ(g.clue(), c.clue) << c.language;
-        EXPECT_EQ(g.driver.text("Canvas/ClueCard/TextEmpiezaPor"), Idioma::getText("empieza") + " \"L\"") << c.language;
+        EXPECT_EQ(g.driver.text("Canvas/ClueCard/TextEmpiezaPor"), Idioma::getText("empieza") + " " + Idioma::quoted("L")) << c.language;
         g.answerRight();
         EXPECT_EQ(CanvasGameDuelo::puntuation, 1) << c.language;
     }

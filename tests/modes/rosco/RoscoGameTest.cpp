@@ -371,7 +371,7 @@ TEST(RoscoGameTest, TheClueIsReadAloudOnlyWithSound) {
     EXPECT_EQ(g.driver.component<Image>("Canvas/Wheel/ButtonSound/Icon")->sprite(), "icon_sound_on");
     EXPECT_EQ(TextToSpeechQuira::lastSpoken(), g.heading() + ". " + g.clue());
     g.pass();
-    EXPECT_EQ(TextToSpeechQuira::lastSpoken(), Idioma::getText("empieza") + " \"C\". " + test::fixtureClue("ES", 1, "C"));
+    EXPECT_EQ(TextToSpeechQuira::lastSpoken(), Idioma::getText("empieza") + " " + Idioma::quoted("C") + ". " + test::fixtureClue("ES", 1, "C"));
     g.answerRight();
     const auto& sounds = g.driver.backend().soundsPlayed();
     ASSERT_FALSE(sounds.empty());

@@ -59,7 +59,7 @@ TEST(RoscoWheelTest, EachTileAsksForTheLetterItShows) {
             EXPECT_TRUE(tile->pregunta.isComenca()) << letter;
         }
         EXPECT_EQ(enye, c.hasEnye);
-        EXPECT_EQ(g.heading(), Idioma::getText("empieza") + " \"A\"");
+        EXPECT_EQ(g.heading(), Idioma::getText("empieza") + " " + Idioma::quoted("A"));
     }
 }
 
