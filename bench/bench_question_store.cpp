@@ -1,20 +1,24 @@
-// The question store: building a 25-letter wheel against raw prepared lookups, and a first-run
-// install against the unzip command on the same archive.
+// The question store beside raw code doing the same work: a 25-letter wheel (count the
+// candidates, pick one, read its row, decrypt its answer and clue) against the same steps on raw
+// SQLite, and a first-run install against the same extraction with libzip alone.
 #include <benchmark/benchmark.h>
 
 #include "BenchBank.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 
 #include <sqlite3.h>
+#include <zip.h>
 #include <unistd.h>
 
 #include "content/DataBaseAccess.h"
 #include "content/QuerysBDD.h"
 #include "content/QuestionArchive.h"
 #include "content/QuestionSources.h"
+#include "content/StringUtil.h"
 #include "engine/Logs.h"
 #include "engine/Prefs.h"
 #include "engine/SettingsStore.h"
@@ -61,32 +65,49 @@ void BM_BuildWheel(benchmark::State& state) {
     TemesPref::saveTema(7);
     TemesPref::saveRosco(3);
     for (auto _ : state) {
+        QuerysBDD::Batch oneRead;
         for (int lletra = 1; lletra <= 25; ++lletra) {
             auto v = QuerysBDD::GetQuestionRosco(lletra);
             benchmark::DoNotOptimize(v->getParaula());
+            benchmark::DoNotOptimize(v->getDescripcio());
         }
     }
 }
 BENCHMARK(BM_BuildWheel)->Unit(benchmark::kMicrosecond);
 
-void BM_RawPreparedLookups(benchmark::State& state) {
+// The same draws without the game's wrapper: the candidates' rowids, one picked at random, its
+// row read and both texts decrypted, in one read transaction.
+void BM_RawSameDraws(benchmark::State& state) {
     fixture();
     sqlite3* db = DataBaseAccess::getConnection();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM Voltamot WHERE lletra = ? AND tema = ? AND nivell = ?", -1, &st, nullptr);
+    sqlite3_stmt* ids = nullptr;
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rowid FROM Voltamot WHERE lletra = ? AND tema = ? AND nivell = ?", -1, &ids, nullptr);
+    sqlite3_prepare_v2(db, "SELECT tema, lletra, nivell, nivellt, nivellkids, paraula, \"desc\", pordre, mida FROM Voltamot WHERE rowid = ?",
+                       -1, &row, nullptr);
+    std::mt19937 rng(5);
+    std::vector<sqlite3_int64> found;
     for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         for (int lletra = 1; lletra <= 25; ++lletra) {
-            sqlite3_reset(st);
-            sqlite3_bind_int(st, 1, lletra);
-            sqlite3_bind_int(st, 2, 7);
-            sqlite3_bind_int(st, 3, 3);
-            sqlite3_step(st);
-            benchmark::DoNotOptimize(sqlite3_column_text(st, 5));
+            found.clear();
+            sqlite3_reset(ids);
+            sqlite3_bind_int(ids, 1, lletra);
+            sqlite3_bind_int(ids, 2, 7);
+            sqlite3_bind_int(ids, 3, 3);
+            while (sqlite3_step(ids) == SQLITE_ROW) found.push_back(sqlite3_column_int64(ids, 0));
+            sqlite3_reset(row);
+            sqlite3_bind_int64(row, 1, found[std::uniform_int_distribution<size_t>(0, found.size() - 1)(rng)]);
+            sqlite3_step(row);
+            benchmark::DoNotOptimize(StringUtil::DecryptUsernamePassword(reinterpret_cast<const char*>(sqlite3_column_text(row, 5))));
+            benchmark::DoNotOptimize(StringUtil::DecryptUsernamePassword(reinterpret_cast<const char*>(sqlite3_column_text(row, 6))));
         }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
-    sqlite3_finalize(st);
+    sqlite3_finalize(ids);
+    sqlite3_finalize(row);
 }
-BENCHMARK(BM_RawPreparedLookups)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSameDraws)->Unit(benchmark::kMicrosecond);
 
 void BM_FirstRunInstall(benchmark::State& state) {
     auto& f = fixture();
@@ -98,12 +119,29 @@ void BM_FirstRunInstall(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstRunInstall)->Unit(benchmark::kMillisecond);
 
-void BM_UnzipCommand(benchmark::State& state) {
+// The same extraction with libzip alone, in the same process: open the archive, read the member,
+// write it to a file.
+void BM_RawLibzipExtract(benchmark::State& state) {
     auto& f = fixture();
-    std::string command = "unzip -o -q " + (f.dir / "assets" / "ES.zip").string() + " -d " + (f.dir / "unzip").string();
-    for (auto _ : state) benchmark::DoNotOptimize(std::system(command.c_str()));
+    const std::string archive = (f.dir / "assets" / "ES.zip").string();
+    const fs::path out = f.dir / "raw" / "ES.rar";
+    fs::create_directories(out.parent_path());
+    std::vector<char> buffer(1 << 16);
+    for (auto _ : state) {
+        int error = 0;
+        zip_t* z = zip_open(archive.c_str(), ZIP_RDONLY, &error);
+        zip_file_t* member = z ? zip_fopen(z, "ES.rar", 0) : nullptr;
+        std::FILE* file = std::fopen(out.c_str(), "wb");
+        zip_int64_t n = 0;
+        while (member && file && (n = zip_fread(member, buffer.data(), buffer.size())) > 0) {
+            std::fwrite(buffer.data(), 1, static_cast<size_t>(n), file);
+        }
+        if (file) std::fclose(file);
+        if (member) zip_fclose(member);
+        if (z) zip_close(z);
+    }
 }
-BENCHMARK(BM_UnzipCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawLibzipExtract)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

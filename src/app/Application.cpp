@@ -22,6 +22,7 @@
 #include "util/CommandLineHelp.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -55,6 +56,7 @@ struct Options {
     int exitAfterFrames = 0;  // benchmarks: leave after this many frames (0: play)
     std::filesystem::path screenshot;  // a picture of the last frame, written on leaving
     bool debug = false;                // the game's own log messages on standard error
+    bool reportFirstFrame = false;     // benchmarks: say when the first frame is on the screen
 };
 
 std::string parseOptions(const std::vector<std::string>& args, Options& options) {
@@ -87,6 +89,8 @@ std::string parseOptions(const std::vector<std::string>& args, Options& options)
             options.exitAfterFrames = std::atoi(v.c_str());
         } else if (a == "--debug") {
             options.debug = true;
+        } else if (a == "--first-frame") {
+            options.reportFirstFrame = true;
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return "--screenshot needs a file name";
             options.screenshot = v;
@@ -116,6 +120,9 @@ std::optional<Folders> findFolders() {
     return std::nullopt;
 }
 
+int play(const Options& options, SdlBackend& window, SettingsStore& store, const Folders& folders,
+         const std::filesystem::path& data, bool ownsProfile, std::ostream& err);
+
 int run(const Options& options, std::ostream& err) {
     Logs::debugAsked = options.debug;
     Logs::isDebug = options.debug;
@@ -141,18 +148,34 @@ int run(const Options& options, std::ostream& err) {
         window.resources = folders->resources;
         window.generated = folders->generated;
         window.icon = "icon_app";
+        window.pictureCache = data / "cache" / "pictures";
         window.hidden = !options.screenshot.empty();
         backend = std::make_unique<SdlBackend>(window);
     } catch (const std::exception& e) {
         err << "letrario: " << e.what() << "\n";
         return 1;
     }
+    // Everything the player did is on disk once the screens are gone; the rest of the teardown
+    // (the audio and display threads of the libraries) is left to the system, so that quitting
+    // is at once.
+    const int status = play(options, *backend, *settings, *folders, data, lock.held(), err);
+    settings->commit();
+    std::fflush(nullptr);
+    if (!settings->hasPendingChanges()) std::_Exit(status);
+    return status;
+}
+
+// The screens from the first to the last frame; when it returns they are gone and what they
+// wrote is committed.
+int play(const Options& options, SdlBackend& window, SettingsStore& store, const Folders& folders,
+         const std::filesystem::path& data, bool ownsProfile, std::ostream& err) {
+    auto* backend = &window;
     SdlUrlOpener opener(*backend);
     ComponentRegistry registry;
     registerComponents(registry);
-    AppInfo app = AppInfo::forThisBuild(folders->resources, data);
-    app.generatedAssetsPath = folders->generated;
-    Engine engine(*backend, *settings, opener, registry, app);
+    AppInfo app = AppInfo::forThisBuild(folders.resources, data);
+    app.generatedAssetsPath = folders.generated;
+    Engine engine(*backend, store, opener, registry, app);
     GameShell shell(engine, *backend);
     if (!engine.world().loadSceneNow(options.scene)) {
         std::error_code ec;
@@ -163,7 +186,7 @@ int run(const Options& options, std::ostream& err) {
         }
         return 1;
     }
-    if (!lock.held()) Util::toast(Idioma::getText("profile_in_use"), 6.0);
+    if (!ownsProfile) Util::toast(Idioma::getText("profile_in_use"), 6.0);
     // Frames follow the real clock; while the window is hidden or has lost the focus the game
     // gets no time, so nothing runs on while the player cannot see it. A frame that changes
     // nothing on screen is not drawn, and the loop then sleeps until an event or a short tick.
@@ -173,7 +196,8 @@ int run(const Options& options, std::ostream& err) {
     int frames = 0;
     const int exitAfterFrames = !options.screenshot.empty() && options.exitAfterFrames <= 0 ? 60 : options.exitAfterFrames;
     while (engine.running()) {
-        if (exitAfterFrames > 0 && frames++ >= exitAfterFrames) break;
+        if (exitAfterFrames > 0 && frames >= exitAfterFrames) break;
+        ++frames;
         auto now = Clock::now();
         double seconds = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
         last = now;
@@ -181,13 +205,20 @@ int run(const Options& options, std::ostream& err) {
         if (foreground != wasForeground) shell.setForeground(foreground);
         wasForeground = foreground;
         engine.frame(foreground ? seconds : 0.0);
+        if (frames == 1 && options.reportFirstFrame) {
+            // The steady clock is the system's monotonic one: a timer started before the
+            // program subtracts it from its own reading of that clock.
+            const auto since = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+            std::printf("first frame at %.6f\n", since);
+            std::fflush(stdout);
+        }
         if (!backend->lastFrameChanged()) backend->waitForEvent(foreground ? 30 : 200);
     }
     if (!options.screenshot.empty() && !engine.context().captureScreen(options.screenshot)) {
         err << "letrario: could not write the screenshot " << options.screenshot.string() << "\n";
         return 1;
     }
-    return 0;
+        return 0;
 }
 
 int listComponents(std::ostream& out) {
@@ -206,7 +237,7 @@ CommandLineHelp commandLine() {
     help.program = "letrario";
     help.manSection = 6;
     help.summary = "a word-quiz game of letter wheels, duels, ladders and hangman";
-    help.usage = {"[--data-dir DIR] [--scene NAME] [--window WxH] [--exit-after-frames N] [--screenshot FILE] [--debug]",
+    help.usage = {"[--data-dir DIR] [--scene NAME] [--window WxH] [--exit-after-frames N] [--screenshot FILE] [--first-frame] [--debug]",
                   "--check-data [RESOURCES [GENERATED]] | --list-components | --manpage | --version | --help"};
     help.description =
         "Letrario is a word-quiz game. Its heart is the rosco: a ring of letter tiles, one clue per letter, whose "
@@ -222,6 +253,8 @@ CommandLineHelp commandLine() {
           {"--scene NAME", "Start on the screen NAME instead of MainScene."},
           {"--window WxH", "Open a window of W by H pixels (default 450x800)."},
           {"--exit-after-frames N", "Leave after N frames, for timing the start."},
+          {"--first-frame", "Print \"first frame at T\" once the first frame is drawn, T in seconds of the system's "
+                            "monotonic clock, for timing the start."},
           {"--debug", "Write the game's own log messages (what each screen does) to standard error; without it only "
                       "problems with the device or the saved files are written."},
           {"--screenshot FILE", "Draw without showing a window, then write the last frame to FILE as PNG and "

@@ -167,6 +167,17 @@ std::string mainAnswer(const Voltamot& v) {
 
 void QuerysBDD::seed(std::uint32_t value) { rng().seed(value); }
 
+QuerysBDD::Batch::Batch() {
+    sqlite3* db = DataBaseAccess::getConnection();
+    began_ = db && sqlite3_get_autocommit(db) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+QuerysBDD::Batch::~Batch() {
+    if (!began_) return;
+    sqlite3* db = DataBaseAccess::getConnection();
+    if (db && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 void QuerysBDD::forgetStatements() { statements().clear(); }
 
 std::string QuerysBDD::getName(const std::string& idioma) {

@@ -11,6 +11,19 @@ namespace letrario {
 
 class QuerysBDD {
 public:
+    // Draws made while one is alive read in one transaction (a wheel's 25 letters): the file is
+    // locked once for all of them instead of once per draw.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        bool began_ = false;
+    };
+
     // Main answers already given in the current length group of a Letra game.
     static inline std::vector<std::string> wordsUseds;
 

@@ -67,10 +67,17 @@ void QuestionArchive::writeDatabase(const std::vector<SourceRow>& rows, const st
         }
         sqlite3_finalize(insert);
         insert = nullptr;
-        // The draws filter on letter and theme (Rosco, Duelo) or on the sorted letters (Escalera).
+        // An index for each draw's condition, so that a draw's cost barely grows with the bank:
+        // letter, theme and level (the numbered roscos of both series, the random ones and the
+        // duel by their prefix), the sorted letters (Escalera), the length with the sorted letters
+        // (Letra, whose letters are then matched inside the index), the theme
+        // (CocoLoco).
         check(db, sqlite3_exec(db,
-                               "CREATE INDEX Voltamot_lletra_tema ON Voltamot(lletra, tema);"
+                               "CREATE INDEX Voltamot_lletra_tema_nivell ON Voltamot(lletra, tema, nivell);"
+                               "CREATE INDEX Voltamot_lletra_tema_nivellkids ON Voltamot(lletra, tema, nivellkids);"
                                "CREATE INDEX Voltamot_pordre ON Voltamot(pordre);"
+                               "CREATE INDEX Voltamot_mida ON Voltamot(mida, nivellkids, pordre);"
+                               "CREATE INDEX Voltamot_tema ON Voltamot(tema, nivellkids);"
                                "COMMIT;",
                                nullptr, nullptr, nullptr),
               "commit");

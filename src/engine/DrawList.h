@@ -26,6 +26,11 @@ struct DrawCommand {
     std::string text;           // Text: one run on one line; rect.x/y is its top-left corner
     float fontSize = 0;         // pixels
     bool bold = false;
+
+    // Whether the two would put the same pixels on the screen: a change below a pixel (a bar
+    // that grows by a fraction of one, a fade step below one level of a colour channel) does
+    // not count, so a frame that differs only so is not drawn again.
+    bool looksLike(const DrawCommand& other) const;
 };
 
 class DrawList {
@@ -37,6 +42,8 @@ public:
         commands.back().kind = kind;
         return commands.back();
     }
+    // Every command looks like its counterpart (see DrawCommand::looksLike).
+    bool looksLike(const DrawList& other) const;
 };
 
 }  // namespace letrario

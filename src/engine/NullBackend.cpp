@@ -17,6 +17,10 @@ void NullBackend::pollEvents(std::vector<InputEvent>& out) {
 void NullBackend::present(const DrawList& frame) {
     lastFrame_ = frame;
     ++frames_;
+    if (drawn_ == 0 || !frame.looksLike(lastDrawn_)) {
+        lastDrawn_ = frame;
+        ++drawn_;
+    }
 }
 
 float NullBackend::textWidth(std::string_view text, float size, bool bold) const {

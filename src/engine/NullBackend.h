@@ -29,6 +29,8 @@ public:
     void queue(InputEvent event) { queued_.push_back(std::move(event)); }
     const DrawList& lastFrame() const { return lastFrame_; }
     int framesPresented() const { return frames_; }
+    // Frames a window would have drawn: those that look different from the last one drawn.
+    int framesDrawn() const { return drawn_; }
     const std::vector<PlayedSound>& soundsPlayed() const { return played_; }
     bool soundPaused() const { return soundPaused_; }
     bool keepScreenOn() const { return keepScreenOn_; }
@@ -51,7 +53,9 @@ private:
     Vec2 size_;
     std::deque<InputEvent> queued_;
     DrawList lastFrame_;
+    DrawList lastDrawn_;
     int frames_ = 0;
+    int drawn_ = 0;
     std::vector<PlayedSound> played_;
     std::map<int, std::string> playing_;
     int nextVoice_ = 1;

@@ -4,8 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <cstdio>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -89,10 +95,26 @@ private:
 
 }  // namespace
 
+// Without a graphics device the only OpenGL is a software one, which compiles its shaders at
+// start (a tenth of a second and more) and then draws no faster than SDL's own software
+// renderer: that one is chosen instead, unless the player asked SDL for a renderer.
+void SdlBackend::chooseRendererForThisMachine() {
+#ifdef __linux__
+    std::error_code ec;
+    if (std::getenv("SDL_RENDER_DRIVER") || std::filesystem::exists("/dev/dri", ec)) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Logs::device("renderer: no graphics device (no /dev/dri), so the software renderer draws the game");
+#endif
+}
+
 SdlBackend::SdlBackend(const Options& options)
-    : assets_(std::make_unique<Assets>(options.resources, options.generated)), fonts_folder_(options.generated / "fonts") {
+    : assets_(std::make_unique<Assets>(options.resources, options.generated)),
+      fonts_folder_(options.generated / "fonts"),
+      pictureCache_(options.pictureCache) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    chooseRendererForThisMachine();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     }
@@ -264,13 +286,25 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
 
 // --- text --------------------------------------------------------------------------
 
+// A screen uses a dozen sizes of the same two files: each file is read from disk once and
+// every size opens its face from the bytes in memory.
+_TTF_Font* SdlBackend::openFont(const std::string& name, int pixels) const {
+    auto& bytes = fontFiles_[name];
+    if (bytes.empty()) {
+        std::ifstream in(fonts_folder_ / name, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        if (bytes.empty()) return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
+}
+
 _TTF_Font* SdlBackend::font(int pixels, bool bold) const {
     pixels = std::clamp(pixels, 4, 400);
     auto& pair = fonts_[pixels];
     _TTF_Font*& slot = bold ? pair.bold : pair.regular;
     if (!slot) {
-        auto file = fonts_folder_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-        slot = TTF_OpenFont(file.c_str(), pixels);
+        slot = openFont(bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", pixels);
         if (!slot && bold) return font(pixels, false);
     }
     return slot;
@@ -281,8 +315,7 @@ _TTF_Font* SdlBackend::emojiFont(int pixels) const {
     (void)pixels;
     auto it = emojiFonts_.find(0);
     if (it != emojiFonts_.end()) return it->second;
-    auto file = fonts_folder_ / "NotoColorEmoji.ttf";
-    _TTF_Font* f = TTF_OpenFont(file.c_str(), 109);
+    _TTF_Font* f = openFont("NotoColorEmoji.ttf", 109);
     emojiFonts_[0] = f;
     return f;
 }
@@ -416,6 +449,34 @@ void SdlBackend::addMemoryPicture(const std::string& name, const std::vector<std
     assets_->addMemoryPicture(name, png);
 }
 
+namespace {
+// The width and height an SVG drawing declares (its viewBox, or else its width and height),
+// read from the opening tag; nothing when it declares neither.
+std::optional<std::pair<float, float>> svgShape(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const size_t tag = head.find("<svg");
+    if (tag == std::string::npos) return std::nullopt;
+    const std::string open = head.substr(tag, head.find('>', tag) - tag);
+    auto attribute = [&](const std::string& name) -> std::string {
+        const size_t at = open.find(" " + name + "=\"");
+        if (at == std::string::npos) return {};
+        const size_t from = at + name.size() + 3;
+        return open.substr(from, open.find('"', from) - from);
+    };
+    float x = 0, y = 0, w = 0, h = 0;
+    if (std::sscanf(attribute("viewBox").c_str(), "%f %f %f %f", &x, &y, &w, &h) == 4 && w > 0 && h > 0) {
+        return std::make_pair(w, h);
+    }
+    w = std::strtof(attribute("width").c_str(), nullptr);
+    h = std::strtof(attribute("height").c_str(), nullptr);
+    if (w > 0 && h > 0) return std::make_pair(w, h);
+    return std::nullopt;
+}
+}  // namespace
+
 const SdlBackend::Picture* SdlBackend::picture(const std::string& name, int pixelsHint) {
     int bucket = sizeBucket(pixelsHint);
     std::string key = name + "@" + std::to_string(bucket);
@@ -429,21 +490,18 @@ const SdlBackend::Picture* SdlBackend::picture(const std::string& name, int pixe
             surface = IMG_LoadTyped_RW(rw, 1, "PNG");
         }
     } else if (path && path->extension() == ".svg") {
-        const auto& svg = *path;
-        if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
-            // Rasterised to fit the bucket on its longer side, keeping the drawing's shape.
-            SDL_Surface* probe = IMG_LoadSVG_RW(rw);
-            SDL_RWclose(rw);
-            int w = bucket, h = bucket;
-            if (probe && probe->w > 0 && probe->h > 0) {
-                if (probe->w >= probe->h) h = std::max(1, bucket * probe->h / probe->w);
-                else w = std::max(1, bucket * probe->w / probe->h);
+        // Rasterised once, to fit the bucket on its longer side, keeping the drawing's shape
+        // (read from the drawing's own size, not from a first rasterisation).
+        const auto shape = svgShape(*path);
+        int w = bucket, h = 0;
+        if (shape && shape->second > shape->first) std::swap(w, h);
+        surface = cachedRaster(*path, bucket);
+        if (!surface) {
+            if (SDL_RWops* rw = SDL_RWFromFile(path->c_str(), "rb")) {
+                surface = IMG_LoadSizedSVG_RW(rw, w, h);
+                SDL_RWclose(rw);
             }
-            if (probe) SDL_FreeSurface(probe);
-            if (SDL_RWops* again = SDL_RWFromFile(svg.c_str(), "rb")) {
-                surface = IMG_LoadSizedSVG_RW(again, w, h);
-                SDL_RWclose(again);
-            }
+            if (surface) keepRaster(*path, bucket, surface);
         }
     } else if (path) {
         surface = IMG_Load(path->c_str());
@@ -460,6 +518,85 @@ const SdlBackend::Picture* SdlBackend::picture(const std::string& name, int pixe
     }
     pictures_[key] = p;
     return p.texture ? &pictures_[key] : nullptr;
+}
+
+// A kept raster: "LTRR", width, height, the drawing's size and change time, then the pixels
+// (RGBA). A drawing changed since (another size or time) is drawn again.
+namespace {
+struct RasterHeader {
+    char magic[4] = {'L', 'T', 'R', 'R'};
+    std::uint32_t width = 0, height = 0;
+    std::uint64_t sourceSize = 0;
+    std::int64_t sourceTime = 0;
+};
+
+std::optional<RasterHeader> headerFor(const std::filesystem::path& svg) {
+    std::error_code ec;
+    RasterHeader h;
+    h.sourceSize = std::filesystem::file_size(svg, ec);
+    if (ec) return std::nullopt;
+    h.sourceTime = std::filesystem::last_write_time(svg, ec).time_since_epoch().count();
+    if (ec) return std::nullopt;
+    return h;
+}
+
+std::filesystem::path rasterFile(const std::filesystem::path& folder, const std::filesystem::path& svg, int bucket) {
+    return folder / (svg.stem().string() + "@" + std::to_string(bucket) + ".rgba");
+}
+}  // namespace
+
+SDL_Surface* SdlBackend::cachedRaster(const std::filesystem::path& svg, int bucket) const {
+    if (pictureCache_.empty()) return nullptr;
+    auto expected = headerFor(svg);
+    std::ifstream in(rasterFile(pictureCache_, svg, bucket), std::ios::binary);
+    RasterHeader h;
+    if (!expected || !in.read(reinterpret_cast<char*>(&h), sizeof h)) return nullptr;
+    if (std::memcmp(h.magic, expected->magic, 4) != 0 || h.sourceSize != expected->sourceSize ||
+        h.sourceTime != expected->sourceTime || h.width == 0 || h.height == 0 || h.width > 4096 || h.height > 4096) {
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(h.width), static_cast<int>(h.height), 32,
+                                                    SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    bool ok = true;
+    for (int y = 0; ok && y < s->h; ++y) {
+        ok = static_cast<bool>(in.read(static_cast<char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(s->w) * 4));
+    }
+    if (!ok) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+void SdlBackend::keepRaster(const std::filesystem::path& svg, int bucket, SDL_Surface* surface) const {
+    if (pictureCache_.empty() || cacheWriteFailed_) return;
+    auto h = headerFor(svg);
+    SDL_Surface* rgba = h ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (!rgba) return;
+    h->width = static_cast<std::uint32_t>(rgba->w);
+    h->height = static_cast<std::uint32_t>(rgba->h);
+    std::error_code ec;
+    std::filesystem::create_directories(pictureCache_, ec);
+    const auto file = rasterFile(pictureCache_, svg, bucket);
+    auto part = file;
+    part += ".part";
+    bool ok = false;
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        ok = static_cast<bool>(out.write(reinterpret_cast<const char*>(&*h), sizeof *h));
+        for (int y = 0; ok && y < rgba->h; ++y) {
+            ok = static_cast<bool>(
+                out.write(static_cast<const char*>(rgba->pixels) + y * rgba->pitch, static_cast<std::streamsize>(rgba->w) * 4));
+        }
+    }
+    SDL_FreeSurface(rgba);
+    if (ok) std::filesystem::rename(part, file, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(part, ec);
+        cacheWriteFailed_ = true;  // a full disk or a read-only folder: draw every time, said once
+        Logs::device("pictures: cannot keep drawn pictures in " + pictureCache_.string() + "; they are drawn at each start");
+    }
 }
 
 // --- drawing -----------------------------------------------------------------------
@@ -617,21 +754,11 @@ void SdlBackend::render(const DrawList& frame) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-namespace {
-bool same(const DrawCommand& a, const DrawCommand& b) {
-    auto sameRect = [](const ScreenRect& x, const ScreenRect& y) { return x.x == y.x && x.y == y.y && x.w == y.w && x.h == y.h; };
-    return a.kind == b.kind && sameRect(a.rect, b.rect) && a.angle == b.angle && a.color == b.color &&
-           a.cornerRadius == b.cornerRadius && a.sprite == b.sprite && a.fillMethod == b.fillMethod &&
-           a.fillAmount == b.fillAmount && a.fillOrigin == b.fillOrigin && sameRect(a.uv, b.uv) && a.text == b.text &&
-           a.fontSize == b.fontSize && a.bold == b.bold;
-}
-}  // namespace
 
 // A frame like the last one on a window of the same size is not drawn again.
 void SdlBackend::present(const DrawList& frame) {
     Vec2 size = windowSize();
-    bool unchanged = size.x == lastSize_.x && size.y == lastSize_.y && frame.commands.size() == last_.commands.size() &&
-                     std::equal(frame.commands.begin(), frame.commands.end(), last_.commands.begin(), same);
+    bool unchanged = size.x == lastSize_.x && size.y == lastSize_.y && frame.looksLike(last_);
     changed_ = !unchanged || forceRedraw_;
     if (!changed_) return;
     forceRedraw_ = false;

@@ -17,6 +17,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 struct _TTF_Font;
 struct Mix_Chunk;
 
@@ -32,6 +33,9 @@ public:
         std::filesystem::path generated;  // what the build makes: fonts/, sounds/
         bool hidden = false;           // an offscreen window (tests, screenshots)
         std::string icon;              // the picture the window carries as its icon ("" for none)
+        // Where drawings (SVG) rasterised at a size are kept between runs, so that a later start
+        // reads their pixels instead of drawing them again ("" keeps none).
+        std::filesystem::path pictureCache;
     };
 
     // Opens the window; throws std::runtime_error when no window can be made.
@@ -53,6 +57,8 @@ public:
     float textWidth(std::string_view text, float size, bool bold) const override;
     float lineHeight(float size) const override;
 
+    // Picks SDL's software renderer on a machine whose only OpenGL is a software one.
+    static void chooseRendererForThisMachine();
     // Gives the window a picture of the resources as its icon.
     void setWindowIcon(const std::string& picture);
     // The folder the program runs from.
@@ -86,6 +92,9 @@ private:
     };
 
     _TTF_Font* font(int pixels, bool bold) const;
+    _TTF_Font* openFont(const std::string& name, int pixels) const;
+    SDL_Surface* cachedRaster(const std::filesystem::path& svg, int bucket) const;
+    void keepRaster(const std::filesystem::path& svg, int bucket, SDL_Surface* surface) const;
     _TTF_Font* emojiFont(int pixels) const;
     const TextTexture* textTexture(const std::string& text, int pixels, bool bold);
     const Picture* picture(const std::string& name, int pixelsHint);
@@ -103,6 +112,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Assets> assets_;
     std::filesystem::path fonts_folder_;
+    std::filesystem::path pictureCache_;
+    mutable bool cacheWriteFailed_ = false;
+    // Each font file is read once and every size opens its face from these bytes.
+    mutable std::map<std::string, std::vector<unsigned char>> fontFiles_;
     mutable std::map<int, FontPair> fonts_;
     mutable std::map<int, _TTF_Font*> emojiFonts_;
     std::unordered_map<std::string, TextTexture> texts_;

@@ -158,21 +158,24 @@ void CanvasGame::createLettersButtons() {
         int posAlfabet;
     };
     std::vector<Drawn> drawn;
-    for (size_t k = 0; k < lletres.size(); ++k) {
-        const std::string& lletra = lletres[k];
-        // The database numbers its letters in its own alphabet: draw by the letter's text.
-        int numContingut = GameControlPrefs::getNumLletraContingut(lletra);
-        std::optional<Voltamot> q = QuerysBDD::GetQuestionRosco(numContingut);
-        if (!q) {
-            Logs::device("Rosco: no question for letter " + lletra + " (theme " + std::to_string(TemesPref::getTema()) +
-                       ", rosco " + std::to_string(TemesPref::getRosco()) + "); the letter is left out of the wheel");
-            continue;
+    {
+        QuerysBDD::Batch oneRead;  // the 25 draws read the file in one go
+        for (size_t k = 0; k < lletres.size(); ++k) {
+            const std::string& lletra = lletres[k];
+            // The database numbers its letters in its own alphabet: draw by the letter's text.
+            int numContingut = GameControlPrefs::getNumLletraContingut(lletra);
+            std::optional<Voltamot> q = QuerysBDD::GetQuestionRosco(numContingut);
+            if (!q) {
+                Logs::device("Rosco: no question for letter " + lletra + " (theme " + std::to_string(TemesPref::getTema()) +
+                           ", rosco " + std::to_string(TemesPref::getRosco()) + "); the letter is left out of the wheel");
+                continue;
+            }
+            if (!readable(*q, lletra)) continue;
+            // From here on the question speaks of the letter as the wheel shows it.
+            auto shown = std::find(alfabet.begin(), alfabet.end(), lletra);
+            q->lletra = static_cast<int>(shown - alfabet.begin()) + 1;
+            drawn.push_back({std::move(*q), lletra, static_cast<int>(k)});
         }
-        if (!readable(*q, lletra)) continue;
-        // From here on the question speaks of the letter as the wheel shows it.
-        auto shown = std::find(alfabet.begin(), alfabet.end(), lletra);
-        q->lletra = static_cast<int>(shown - alfabet.begin()) + 1;
-        drawn.push_back({std::move(*q), lletra, static_cast<int>(k)});
     }
 
     const int n = static_cast<int>(drawn.size());

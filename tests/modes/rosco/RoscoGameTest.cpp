@@ -14,6 +14,19 @@ namespace {
 
 using test::savedText;
 
+// While the player thinks, only the clock moves: its digits change once a second and its bar a
+// pixel at a time, so a window draws the screen a few times a second, not at every frame.
+TEST(RoscoGameTest, AWaitingTimedWheelIsDrawnAFewTimesASecond) {
+    test::RoscoGame g;
+    g.open(1, 1, true);
+    g.driver.advanceSeconds(2);
+    const int before = g.driver.backend().framesDrawn();
+    g.driver.advanceSeconds(10);
+    const int drawn = g.driver.backend().framesDrawn() - before;
+    EXPECT_GE(drawn, 10) << "the digits change every second";
+    EXPECT_LE(drawn, 60) << "of 600 frames, only those where a pixel changes";
+}
+
 TEST(RoscoGameTest, ARightAnswerScoresShowsTheStoredWordAndMovesOn) {
     test::RoscoGame g;
     g.open(1, 1);
