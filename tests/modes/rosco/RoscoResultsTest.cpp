@@ -57,8 +57,10 @@ protected:
         g.driver.settings().setString(GameControlPrefs::getRoscoKey(1, 1), savedText(items));
         CanvasGame::isTimeFinish = timeUp;
         CanvasGame::respostes.clear();
+        const std::vector<std::string> letters = GameControlPrefs::getLletresRosco();
+        ASSERT_GE(letters.size(), items.size()) << "the wheel of " << Idioma::getIdioma() << " has fewer letters";
         for (size_t i = 0; i < items.size(); ++i) {
-            const std::string letter = GameControlPrefs::getLletresRosco()[i];
+            const std::string& letter = letters[i];
             CanvasGame::respostes.push_back({letter, test::fixtureAnswer(letter, 1), items[i] == 'S', items[i] == 'N' && timed});
         }
         g.driver.loadScene("RoscoFinishScene");
@@ -96,7 +98,9 @@ TEST_F(RoscoResultsTest, TheTimeUpHeadlineTakesEachLanguagesMarks) {
         {"es", "¡TIEMPO!"}, {"en", "TIME'S UP!"}, {"fr", "TEMPS ÉCOULÉ\u00a0!"}, {"de", "ZEIT IST UM!"}};
     for (const auto& [language, headline] : cases) {
         g.setLanguage(language);
-        finish(std::string(5, 'S') + std::string(20, 'N'), true, true);
+        // The German wheel has 24 letters; each language's wheel is given its own length.
+        const size_t letters = GameControlPrefs::getLletresRosco().size();
+        finish(std::string(5, 'S') + std::string(letters - 5, 'N'), true, true);
         EXPECT_EQ(g.driver.text("Canvas/Headline"), headline) << language;
     }
 }
