@@ -83,6 +83,7 @@ void writeFixtureArchive(const std::filesystem::path& assets, const std::string&
 }  // namespace letrario::test
 
 #include "support/TimeZone.h"
+#include "settings/PrefKeys.h"
 
 namespace letrario::test {
 
@@ -127,6 +128,10 @@ std::string caseName(const std::string& description) {
         }
     }
     return name.empty() ? "Unnamed" : name;
+}
+
+void skipHowToPlay(SettingsStore& store) {
+    for (const char* page : kHowToPlayPages) store.setInt(std::string(PrefKeys::howToPlaySeen) + page, 1);
 }
 
 }  // namespace letrario::test

@@ -52,6 +52,11 @@ private:
 // (letters and digits only, as the test framework requires).
 std::string caseName(const std::string& description);
 
+// Marks every mode's how-to-play page as seen, so that a selection screen opens straight onto
+// its list, as it does for a player who has been there before.
+void skipHowToPlay(SettingsStore& store);
+inline const char* const kHowToPlayPages[] = {"rosco", "rosco_time", "duelo", "letra", "escalera", "cocoloco"};
+
 // A question record holding the stored form of a clear answer and clue.
 Voltamot makeQuestion(const std::string& answer, const std::string& clue = "una pista", int lletra = 1);
 

@@ -2,6 +2,7 @@
 #include "modes/common/ModeComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "modes/common/HowToPlay.h"
 #include "modes/common/KeyboardRows.h"
 #include "modes/common/Timer.h"
 
@@ -10,6 +11,7 @@ namespace letrario {
 void registerModeComponents(ComponentRegistry& registry) {
     registry.add<Timer>("Timer");
     registry.add<KeyboardRows>("KeyboardRows");
+    registry.add<HowToPlay>("HowToPlay");
 }
 
 }  // namespace letrario

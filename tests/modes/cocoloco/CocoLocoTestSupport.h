@@ -51,6 +51,7 @@ class CocoGame {
 public:
     CocoGame() : driver(cocoResources()) {
         registerGameComponents(driver.registry());
+        skipHowToPlay(driver.settings());
         Idioma::setResourcesFolder(cocoResources());
         writeFixtureArchive(dir / "assets", "ES", kCocoES);
         writeFixtureArchive(dir / "assets", "FR", kCocoFR);

@@ -41,6 +41,7 @@ class DueloGame {
 public:
     DueloGame() : driver(dueloResources()) {
         registerGameComponents(driver.registry());
+        skipHowToPlay(driver.settings());
         Idioma::setResourcesFolder(dueloResources());
         writeFixtureArchive(dir / "assets", "ES", kDueloES);
         writeFixtureArchive(dir / "assets", "EN", kDueloEN);

@@ -40,6 +40,7 @@ class EscaleraGame {
 public:
     EscaleraGame() : driver(escaleraResources()) {
         registerGameComponents(driver.registry());
+        skipHowToPlay(driver.settings());
         Idioma::setResourcesFolder(escaleraResources());
         writeFixtureArchive(dir / "assets", "ES", kLadderES);
         DataBaseAccess::setFolders(dir / "data", dir / "assets");

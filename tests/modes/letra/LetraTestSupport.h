@@ -47,6 +47,7 @@ class LetraGame {
 public:
     LetraGame() : driver(letraResources()) {
         registerGameComponents(driver.registry());
+        skipHowToPlay(driver.settings());
         Idioma::setResourcesFolder(letraResources());
         writeFixtureArchive(dir / "assets", "ES", letraBank());
         DataBaseAccess::setFolders(dir / "data", dir / "assets");

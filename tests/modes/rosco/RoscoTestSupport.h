@@ -58,6 +58,7 @@ class RoscoGame {
 public:
     RoscoGame() : driver(roscoResources()) {
         registerGameComponents(driver.registry());
+        skipHowToPlay(driver.settings());
         Idioma::setResourcesFolder(roscoResources());
         for (const char* content : {"ES", "EN", "FR"}) writeFixtureArchive(dir / "assets", content, fixtureRows(content));
         DataBaseAccess::setFolders(dir / "data", dir / "assets");
