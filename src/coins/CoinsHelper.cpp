@@ -24,10 +24,13 @@ void CoinsHelper::saveCoins(int coins) { Prefs::setInt(gameCoins, std::clamp(coi
 void CoinsHelper::upCoins(int coins) {
     if (coins <= 0) return;
     saveCoins(static_cast<int>(std::min<long long>(static_cast<long long>(getCoins()) + coins, kMaxCoins)));
+    Prefs::setInt(coinsEarned, static_cast<int>(std::min<long long>(Prefs::getInt(coinsEarned) + 0LL + coins, kMaxCoins)));
     updateCoins();
 }
 
 void CoinsHelper::downCoins(int coins) {
+    if (coins > 0)
+        Prefs::setInt(coinsSpent, static_cast<int>(std::min<long long>(Prefs::getInt(coinsSpent) + 0LL + coins, kMaxCoins)));
     saveCoins(static_cast<int>(std::max<long long>(static_cast<long long>(getCoins()) - coins, -kMaxCoins)));
     updateCoins();
 }

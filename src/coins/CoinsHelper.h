@@ -11,6 +11,9 @@ public:
     // The most the wallet holds either way (nine digits fit its display); a spend is checked
     // by its caller, so a balance may go below zero.
     static constexpr int kMaxCoins = 999999999;
+    // Every coin that came in and went out, for the statistics.
+    static constexpr const char* coinsEarned = "coins_earned";
+    static constexpr const char* coinsSpent = "coins_spent";
 
     static int getCoins();
     static std::string getCoinsString();

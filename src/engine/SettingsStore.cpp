@@ -371,4 +371,11 @@ bool SettingsStore::commit() {
     return true;
 }
 
+std::vector<std::string> SettingsStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& [key, entry] : values_) out.push_back(key);
+    return out;
+}
+
 }  // namespace letrario

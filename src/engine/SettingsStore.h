@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -51,6 +52,8 @@ public:
     void setFloat(const std::string& key, double value);
     void setString(const std::string& key, const std::string& value);
     void deleteKey(const std::string& key);
+    // Every key held, in order (to copy a whole profile).
+    std::vector<std::string> keys() const;
 
     // Writes the pending changes in one transaction. True when nothing is pending afterwards.
     bool commit();

@@ -9,7 +9,11 @@
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "engine/AppInfo.h"
+#include "engine/EngineContext.h"
+#include "engine/SettingsStore.h"
 #include "localisation/Idioma.h"
+#include "progress/ProfileFile.h"
 #include "settings/GameSettings.h"
 #include "shell/SpeechService.h"
 #include "shell/TextToSpeechQuira.h"
@@ -73,7 +77,58 @@ void CanvasSettings::buildRows() {
     addToggle("settings_reduced_motion", GameSettings::reducedMotion, GameSettings::setReducedMotion);
     addToggle("settings_relaxed_clock", GameSettings::relaxedClock, GameSettings::setRelaxedClock);
     addToggle("settings_play_by_ear", GameSettings::playByEar, GameSettings::setPlayByEar);
+    addAction("export_profile", [this] { exportProfile(); });
+    addAction("import_profile", [this] { importProfile(); });
+    if (content) note_ = world().instantiate(noteTemplate, content);
+    if (note_) note_->setName("ProfileNote");
     refresh();
+    setNote(Idioma::getText("profile_note"));
+}
+
+std::filesystem::path CanvasSettings::profileFile() const {
+    return std::filesystem::path(context().app().persistentDataPath) / ProfileFile::kFileName;
+}
+
+void CanvasSettings::addAction(const std::string& tag, std::function<void()> action) {
+    GameObject* object = content ? world().instantiate(actionTemplate, content) : nullptr;
+    if (!object) return;
+    object->setName("Action_" + tag);
+    if (Text* label = labelOf(object, "Label")) label->setText(Idioma::getText(tag));
+    if (auto* button = object->getComponent<Button>()) button->onClick().addListener(std::move(action));
+}
+
+void CanvasSettings::setNote(const std::string& text) {
+    std::string shown = text;
+    if (auto at = shown.find("{path}"); at != std::string::npos) shown.replace(at, 6, profileFile().string());
+    if (Text* t = labelOf(note_, "Label")) t->setText(shown);
+}
+
+std::string CanvasSettings::noteText() const {
+    Text* t = labelOf(note_, "Label");
+    return t ? t->text() : std::string();
+}
+
+void CanvasSettings::exportProfile() {
+    Prefs::store().commit();
+    std::string error;
+    if (ProfileFile::exportTo(Prefs::store(), profileFile(), error)) setNote(Idioma::getText("profile_exported"));
+    else {
+        Logs::warn("profile export: " + error);
+        setNote(Idioma::getText("profile_export_failed"));
+    }
+}
+
+void CanvasSettings::importProfile() {
+    std::string error;
+    if (!ProfileFile::importFrom(Prefs::store(), profileFile(), error)) {
+        setNote(Idioma::getText("profile_import_failed"));
+        return;
+    }
+    // The new profile takes effect at once: its language, its text size, its settings.
+    GameSettings::apply();
+    Idioma::updateTranslations();
+    refresh();
+    setNote(Idioma::getText("profile_imported"));
 }
 
 GameObject* CanvasSettings::row(const std::string& tag) const {

@@ -9,6 +9,7 @@
 #include "shell/CanvasAchievements.h"
 #include "shell/CanvasLeaderboard.h"
 #include "shell/CanvasSettings.h"
+#include "shell/CanvasStatistics.h"
 #include "shell/DialogChangeLanguage.h"
 #include "shell/DialogDefault.h"
 #include "shell/DialogNotification.h"
@@ -42,6 +43,7 @@ void registerShellComponents(ComponentRegistry& registry) {
     registry.add<CanvasLeaderboard>("CanvasLeaderboard");
     registry.add<CanvasAchievements>("CanvasAchievements");
     registry.add<CanvasSettings>("CanvasSettings");
+    registry.add<CanvasStatistics>("CanvasStatistics");
 }
 
 }  // namespace letrario

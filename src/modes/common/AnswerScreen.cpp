@@ -19,6 +19,7 @@
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
 #include "settings/GameSettings.h"
+#include "progress/GameStats.h"
 
 namespace letrario {
 namespace {
@@ -95,6 +96,7 @@ void AnswerScreen::playClip(const std::string& clip) {
 }
 
 void AnswerScreen::changeColorTextUser(bool correcte) {
+    GameStats::answer(correcte);
     if (!imageInputTextUser) return;
     imageInputTextUser->setColor(ColorUtil::hexToColor(correcte ? kColorCorrecte : kColorIncorrecte));
     stopSequences("changeColorTextUser");

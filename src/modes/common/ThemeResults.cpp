@@ -14,6 +14,7 @@
 #include "shell/LocalGameServices.h"
 #include "shell/PlayGames.h"
 #include "shell/Util.h"
+#include "progress/GameStats.h"
 
 namespace letrario {
 namespace {
@@ -50,6 +51,14 @@ void ThemeResults::declare(Fields& f) {
     f.action("sharePoints", [this] { sharePoints(); });
 }
 
+std::string ThemeResults::statsMode() const {
+    const std::string mode = modeKey();
+    if (mode == GamePrefs::DUELO_BEST_SCORE_SAVED) return "duelo";
+    if (mode == GamePrefs::LETRA_BEST_SCORE_SAVED) return "letra";
+    if (mode == GamePrefs::ESCALERA_BEST_SCORE_SAVED) return "escalera";
+    return "cocoloco";
+}
+
 int ThemeResults::totalPoints() const { return GamePrefs::getTotalPoints(modeKey()); }
 
 bool ThemeResults::isTemaOpen(const std::string& modeKey, int llindar, int nivell) {
@@ -74,6 +83,7 @@ void ThemeResults::start() {
     const bool again = LocalGameServices::takeRevisit(world().sceneName());
     const int l = llindar();
     if (!again) report(total, isTemaOpen(mode, l, 5), isTemaOpen(mode, l, 10), isTemaOpen(mode, l, 15));
+    if (!again) GameStats::record(statsMode(), Idioma::getIdioma(), score);
     showMedal(medalBronze, textMedalBronze, 5, spriteBronze);
     showMedal(medalPlata, textMedalPlata, 10, spritePlata);
     showMedal(medalOro, textMedalOro, 15, spriteOro);

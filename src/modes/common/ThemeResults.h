@@ -67,6 +67,8 @@ protected:
     virtual int totalPoints() const;
 
     void start() override;
+    // The mode's name in the statistics ("duelo", "letra", ...).
+    std::string statsMode() const;
 
 private:
     void showMedal(Image* medal, Text* label, int nivell, const std::string& sprite);

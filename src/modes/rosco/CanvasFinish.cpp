@@ -24,6 +24,7 @@
 #include "shell/PlayGames.h"
 #include "shell/SceneManagerQuira.h"
 #include "shell/Util.h"
+#include "progress/GameStats.h"
 
 namespace letrario {
 
@@ -119,6 +120,7 @@ void CanvasFinish::showResults() {
     int encerts = 0;
     for (const auto& r : CanvasGame::respostes) encerts += r.correcte ? 1 : 0;
     if (CanvasGame::respostes.empty()) encerts = c;
+    if (!again) GameStats::record(timed ? "rosco_time" : "rosco", Idioma::getIdioma(), encerts);
     if (textLletres) {
         std::string text = Idioma::getText("letters_right");
         if (auto at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, std::to_string(encerts));

@@ -39,6 +39,7 @@
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
 #include "settings/GameSettings.h"
+#include "progress/GameStats.h"
 
 namespace letrario {
 namespace {
@@ -533,6 +534,7 @@ void CanvasGame::sendQuestion() {
 // ------------------------------------------------------------------------------ effects
 
 void CanvasGame::changeColorTextUser(bool correct) {
+    GameStats::answer(correct);
     if (!imageInputTextUser) {
         startSequence("flash").wait(1.0).then([this] { validating = false; });
         return;
