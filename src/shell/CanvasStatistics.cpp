@@ -5,6 +5,8 @@
 
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
+#include "engine/LayoutElement.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "localisation/Idioma.h"
@@ -21,6 +23,8 @@ std::string replaced(std::string text, const std::string& tag, const std::string
     if (auto at = text.find(tag); at != std::string::npos) text.replace(at, tag.size(), value);
     return text;
 }
+
+constexpr float kPlayedHeight = 400, kEmptyHeight = 150;
 
 std::string oneDecimal(double v) {
     char buffer[32];
@@ -43,10 +47,10 @@ std::string CanvasStatistics::cardText(const std::string& mode) const {
     const GameStats::Stats s = GameStats::of(mode, Idioma::getIdioma());
     if (s.games == 0) return Idioma::getText("stats_none");
     auto line = [](const char* tag, const std::string& value) { return Idioma::getText(tag) + ": " + value; };
-    return line("stats_games", std::to_string(s.games)) + " · " + line("stats_best", std::to_string(s.best)) + " · " +
+    return line("stats_games", std::to_string(s.games)) + "\n" + line("stats_best", std::to_string(s.best)) + "\n" +
            line("stats_average", oneDecimal(s.average())) + "\n" +
            line("stats_right_rate", std::to_string(static_cast<int>(std::lround(s.rightRate() * 100))) + " %") + "\n" +
-           line("stats_streak", std::to_string(GameStats::currentStreak(s))) + " · " +
+           line("stats_streak", std::to_string(GameStats::currentStreak(s))) + "\n" +
            line("stats_longest", std::to_string(s.longest));
 }
 
@@ -63,6 +67,12 @@ void CanvasStatistics::start() {
         card->setName(std::string("Mode_") + mode);
         setChildText(card, "Name", Idioma::getText(std::string("mode_") + mode));
         setChildText(card, "Body", cardText(mode));
+        // A played mode's card holds six lines; one not played yet, a single one.
+        if (auto* element = card->getComponent<LayoutElement>()) {
+            const bool played = GameStats::of(mode, Idioma::getIdioma()).games > 0;
+            element->preferredHeight = played ? kPlayedHeight : kEmptyHeight;
+            card->rect().sizeDelta.y = element->preferredHeight;
+        }
     }
 }
 
