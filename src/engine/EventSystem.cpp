@@ -116,17 +116,20 @@ PointerEvent EventSystem::makeEvent(Vec2 point, GameObject* hit) const {
     return e;
 }
 
-void EventSystem::handle(const InputEvent& event, Vec2 point) {
+bool EventSystem::handle(const InputEvent& event, Vec2 point) {
+    switch (event.type) {
+        case InputEvent::Type::KeyDown: return key(event.key, event.shift);
+        case InputEvent::Type::Text: return text(event.text);
+        default: break;
+    }
     switch (event.type) {
         case InputEvent::Type::PointerDown: pointerDown(point); break;
         case InputEvent::Type::PointerMove: pointerMove(point); break;
         case InputEvent::Type::PointerUp: pointerUp(point); break;
         case InputEvent::Type::Wheel: wheel(point, event.wheel); break;
-        case InputEvent::Type::KeyDown: key(event.key); break;
-        case InputEvent::Type::Text: text(event.text); break;
-        case InputEvent::Type::KeyUp:
-        case InputEvent::Type::Quit: break;
+        default: break;
     }
+    return false;
 }
 
 void EventSystem::updateHover(GameObject* hit, PointerEvent& e) {
@@ -144,6 +147,7 @@ void EventSystem::pointerDown(Vec2 point) {
     lastPosition_ = point;
     pointerDown_ = true;
     eligibleForClick_ = true;
+    keyboard_.pointerPressed();
     PointerEvent e = makeEvent(point, hit);
     updateHover(hit, e);
 
@@ -235,12 +239,16 @@ InputField* EventSystem::focusedField() const {
     return field && field->isFocused() && field->isActiveAndEnabled() ? field : nullptr;
 }
 
-void EventSystem::key(Key key) {
+bool EventSystem::key(Key key, bool shift) {
+    if (keyboard_.key(key, shift)) return true;
     if (InputField* field = focusedField()) field->keyPressed(key);
+    return false;
 }
 
-void EventSystem::text(const std::string& text) {
+bool EventSystem::text(const std::string& text) {
+    if (keyboard_.text(text)) return true;
     if (InputField* field = focusedField()) field->typeText(text);
+    return false;
 }
 
 }  // namespace letrario

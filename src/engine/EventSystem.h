@@ -1,6 +1,7 @@
 // Routes pointer, key and text events to the objects under the pointer and the focused field.
 #pragma once
 #include "engine/InputEvent.h"
+#include "engine/KeyboardFocus.h"
 #include "engine/PointerHandler.h"
 #include "engine/Vec2.h"
 #include "engine/Weak.h"
@@ -23,9 +24,15 @@ public:
     // Movement, in layout units, that turns a press into a drag.
     static constexpr float kDragThreshold = 10;
 
-    explicit EventSystem(World& world) : world_(world) {}
+    explicit EventSystem(World& world) : world_(world), keyboard_(world, *this) {}
 
-    void handle(const InputEvent& event, Vec2 layoutPoint);
+    // True when the event was used up by the keyboard's focus (see KeyboardFocus); the world
+    // then keeps it from the components that poll Input.
+    bool handle(const InputEvent& event, Vec2 layoutPoint);
+    KeyboardFocus& keyboard() { return keyboard_; }
+    const KeyboardFocus& keyboard() const { return keyboard_; }
+    // Sends one pointer event to the handlers of an object, as the pointer would.
+    static void deliver(GameObject* receiver, PointerHandler::Event event, PointerEvent& e) { send(receiver, event, e); }
 
     // The topmost object that can take the pointer at a layout point, or nullptr.
     GameObject* raycast(Vec2 layoutPoint) const;
@@ -44,13 +51,14 @@ private:
     void pointerMove(Vec2 point);
     void pointerUp(Vec2 point);
     void wheel(Vec2 point, Vec2 steps);
-    void key(Key key);
-    void text(const std::string& text);
+    bool key(Key key, bool shift);
+    bool text(const std::string& text);
     void updateHover(GameObject* hit, PointerEvent& e);
     PointerEvent makeEvent(Vec2 point, GameObject* hit) const;
     static void send(GameObject* receiver, PointerHandler::Event event, PointerEvent& e);
 
     World& world_;
+    KeyboardFocus keyboard_;
     Weak<GameObject> pressed_;
     Weak<GameObject> clickCandidate_;
     Weak<GameObject> dragCandidate_;

@@ -131,9 +131,11 @@ void HeadlessDriver::type(const std::string& utf8) {
     advanceFrames(1);
 }
 
-void HeadlessDriver::pressKey(Key key) {
-    backend_.queue(InputEvent::keyEvent(InputEvent::Type::KeyDown, key));
-    backend_.queue(InputEvent::keyEvent(InputEvent::Type::KeyUp, key));
+void HeadlessDriver::pressKey(Key key, bool shift) {
+    backend_.queue(InputEvent::keyEvent(InputEvent::Type::KeyDown, key, shift));
+    backend_.queue(InputEvent::keyEvent(InputEvent::Type::KeyUp, key, shift));
+    // A real keyboard types the space as text too.
+    if (key == Key::Space) backend_.queue(InputEvent::typed(" "));
     advanceFrames(1);
 }
 

@@ -67,7 +67,7 @@ public:
     // Text typed on the keyboard, in one frame.
     void type(const std::string& utf8);
     // A key going down and up, in one frame.
-    void pressKey(Key key);
+    void pressKey(Key key, bool shift = false);
     void setWindowSize(Vec2 size) { backend_.setWindowSize(size); }
     // The window's pixel at the centre of an object (for pointer events of one's own).
     Vec2 screenPointOf(const GameObject& object);

@@ -33,6 +33,7 @@ void InputField::declare(Fields& f) {
     f.text("text", text_);
     f.integer("characterLimit", characterLimit_);
     f.boolean("readOnly", readOnly_);
+    f.boolean("keepsTab", keepsTab);
     f.component("textComponent", textComponent_);
     f.object("placeholder", placeholder_);
     f.calls("onSubmit", boundSubmit_);

@@ -28,6 +28,9 @@ public:
     // when it changed.
     void setText(const std::string& text);
     bool isFocused() const { return focused_; }
+    // While focused, Tab stays with the screen (read through Input) rather than moving the
+    // keyboard's focus on.
+    bool keepsTab = false;
     // Selects the field, as a press on it does.
     void activate();
     void deactivate();

@@ -435,12 +435,17 @@ void World::frame(double frameDuration, const std::vector<InputEvent>& events) {
         layout();
         for (const auto& e : events) {
             const Vec2 point = fit_.toLayout(e.position);
-            context_.input().record(e, point);
             if (e.type == InputEvent::Type::Quit) {
+                context_.input().record(e, point);
                 context_.quit();
                 continue;
             }
-            events_.handle(e, point);
+            // A key that moved the keyboard's focus (or worked a control) is not seen again
+            // by the components that poll Input; its release still is.
+            const bool keyed = e.type == InputEvent::Type::KeyDown || e.type == InputEvent::Type::Text;
+            if (!keyed) context_.input().record(e, point);
+            if (events_.handle(e, point)) continue;
+            if (keyed) context_.input().record(e, point);
         }
     }
 
@@ -559,6 +564,7 @@ void World::draw(DrawList& out) const {
     DrawCommand& area = out.add(DrawCommand::Kind::PushClip);
     area.rect = fit_.viewport;
     for (const auto& r : roots_) drawObject(*r, 1);
+    events_.keyboard().draw(out, fit_);
     out.add(DrawCommand::Kind::PopClip);
 }
 

@@ -64,6 +64,8 @@ std::optional<Key> keyFor(SDL_Keycode code) {
         case SDLK_DOWN: return Key::Down;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_F1: return Key::F1;
         default: return std::nullopt;
     }
 }
@@ -262,8 +264,9 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
                         SDL_free(pasted);
                     }
                 } else if (auto key = keyFor(e.key.keysym.sym)) {
-                    out.push_back(InputEvent::keyEvent(
-                        e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, *key));
+                    out.push_back(InputEvent::keyEvent(e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown
+                                                                             : InputEvent::Type::KeyUp,
+                                                       *key, (e.key.keysym.mod & KMOD_SHIFT) != 0));
                 }
                 break;
             case SDL_TEXTINPUT: out.push_back(InputEvent::typed(e.text.text)); break;

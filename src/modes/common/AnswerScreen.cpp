@@ -52,7 +52,11 @@ void AnswerScreen::declare(Fields& f) {
 void AnswerScreen::awake() {
     audio_ = gameObject().getComponent<AudioSource>();
     if (imageInputTextUser) colorInput_ = imageInputTextUser->color();
-    if (textUser) inputX_ = textUser->rect().anchoredPosition.x;
+    if (textUser) {
+        inputX_ = textUser->rect().anchoredPosition.x;
+        // Tab belongs to the game (the Rosco passes with it); Shift+Tab leaves the field.
+        textUser->keepsTab = true;
+    }
 }
 
 void AnswerScreen::update() {

@@ -1,12 +1,9 @@
 #include "modes/escalera/CanvasEscaleraTemes.h"
 
-#include <algorithm>
-
 #include "content/VariablesTemes.h"
 #include "engine/EngineContext.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/ScrollView.h"
 #include "engine/World.h"
 #include "modes/escalera/ButtonEscaleraTemaPref.h"
@@ -17,7 +14,6 @@ namespace letrario {
 void CanvasEscaleraTemes::declare(Fields& f) {
     ThemeList::declare(f);
     f.component("scrollView", scrollView);
-    f.integer("columnes", columnes);
 }
 
 void CanvasEscaleraTemes::start() {
@@ -25,12 +21,11 @@ void CanvasEscaleraTemes::start() {
     totalEncerts = build(nivells, GamePrefs::ESCALERA_BEST_SCORE_SAVED, "ButtonEscalera",
                          [](int tema) { return std::to_string(tema); });
     ladders_ = buttonsAs<ButtonEscaleraTemaPref>();
-    // The first ladder not yet complete.
-    focus_ = 0;
+    first_ = 0;
     for (size_t i = 0; i < ladders_.size(); ++i) {
         if (GamePrefs::getBestScore(GamePrefs::ESCALERA_BEST_SCORE_SAVED, ladders_[i]->tema) <
             GamePrefs::ESCALERA_VALOR_OBRIR_NOU_NIVELL) {
-            focus_ = static_cast<int>(i);
+            first_ = static_cast<int>(i);
             break;
         }
     }
@@ -38,41 +33,16 @@ void CanvasEscaleraTemes::start() {
 }
 
 void CanvasEscaleraTemes::update() {
-    if (ladders_.empty()) return;
-    if (scrollPending_) {
-        // The buttons made at the start have no places until a layout pass has run.
-        scrollPending_ = false;
-        world().layout();
-        scrollToFocus();
-    }
-    const Input& in = context().input();
-    const int cols = std::max(1, columnes);
-    if (in.keyDown(Key::Right)) moveFocus(focus_ + 1);
-    else if (in.keyDown(Key::Left)) moveFocus(focus_ - 1);
-    else if (in.keyDown(Key::Down)) moveFocus(focus_ + cols);
-    else if (in.keyDown(Key::Up)) moveFocus(focus_ - cols);
-    else if (in.keyDown(Key::Home)) moveFocus(0);
-    else if (in.keyDown(Key::End)) moveFocus(static_cast<int>(ladders_.size()) - 1);
-    else if (in.keyDown(Key::Enter) && focusShown_) ladders_[static_cast<size_t>(focus_)]->openTema();
-}
-
-// The first key press shows where the focus is; the next ones move it.
-void CanvasEscaleraTemes::moveFocus(int to) {
-    const int last = static_cast<int>(ladders_.size()) - 1;
-    if (focusShown_) {
-        ladders_[static_cast<size_t>(focus_)]->setFocus(false);
-        focus_ = std::clamp(to, 0, last);
-    }
-    focusShown_ = true;
-    ladders_[static_cast<size_t>(focus_)]->setFocus(true);
-    scrollToFocus();
-}
-
-// Moves the list just enough for the focused button to be in sight.
-void CanvasEscaleraTemes::scrollToFocus() {
-    if (!scrollView || ladders_.empty()) return;
+    if (ladders_.empty() || !scrollPending_) return;
+    // The buttons made at the start have no places until a layout pass has run.
+    scrollPending_ = false;
+    world().layout();
+    GameObject& first = ladders_[static_cast<size_t>(first_)]->gameObject();
+    world().events().setSelected(&first);
+    if (!scrollView || !scrollView->viewport()) return;
+    // The first ladder not complete in sight, a little below the top of the list.
     const RectTransform& view = scrollView->viewport()->rect();
-    const RectTransform& b = ladders_[static_cast<size_t>(focus_)]->rect();
+    const RectTransform& b = first.rect();
     const float viewTop = view.toWorld().apply(view.localMax()).y;
     const float viewBottom = view.toWorld().apply(view.localMin()).y;
     const float top = b.toWorld().apply(b.localMax()).y;
@@ -81,5 +51,15 @@ void CanvasEscaleraTemes::scrollToFocus() {
     if (top + margin > viewTop) scrollView->scrollBy({0, viewTop - top - margin});
     else if (bottom - margin < viewBottom) scrollView->scrollBy({0, viewBottom - bottom + margin});
 }
+
+int CanvasEscaleraTemes::focus() const {
+    GameObject* at = world().events().selected();
+    for (size_t i = 0; i < ladders_.size(); ++i) {
+        if (&ladders_[i]->gameObject() == at) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+bool CanvasEscaleraTemes::isFocusShown() const { return world().events().keyboard().ringShown(); }
 
 }  // namespace letrario

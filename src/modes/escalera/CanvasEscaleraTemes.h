@@ -9,20 +9,19 @@ namespace letrario {
 class ButtonEscaleraTemaPref;
 class ScrollView;
 
-// The list opens on the first ladder not yet complete. On a keyboard the arrows move a visible
-// focus through the grid (the list follows it) and Enter opens the ladder.
+// The list opens on the first ladder not yet complete, which also holds the keyboard's focus
+// (the engine's ring shows it once a key is used; the arrows move it through the grid).
 class CanvasEscaleraTemes : public ThemeList {
 public:
     // The sum of the best scores shown, for the language of the last build of the list.
     static inline int totalEncerts = 0;
 
     ScrollView* scrollView = nullptr;
-    int columnes = 5;  // buttons per line of the grid, for the arrows
 
     CanvasEscaleraTemes() : ThemeList("EscaleraButtonTemaPref") {}
-    // The ladder the keyboard's focus is on (from 1).
-    int focus() const { return focus_ + 1; }
-    bool isFocusShown() const { return focusShown_; }
+    // The ladder the keyboard's focus is on (from 1; 0 when it is elsewhere).
+    int focus() const;
+    bool isFocusShown() const;
     void declare(Fields& f) override;
 
 protected:
@@ -30,12 +29,8 @@ protected:
     void update() override;
 
 private:
-    void moveFocus(int to);
-    void scrollToFocus();
-
     std::vector<ButtonEscaleraTemaPref*> ladders_;
-    int focus_ = 0;
-    bool focusShown_ = false;
+    int first_ = 0;
     bool scrollPending_ = false;
 };
 

@@ -117,7 +117,7 @@ TEST_F(EscaleraSelectionTest, ArrowKeysMoveAVisibleFocusThatTheListFollows) {
     g.driver.pressKey(Key::Down);
     EXPECT_TRUE(list()->isFocusShown());
     EXPECT_EQ(list()->focus(), 1) << "the first key shows where the focus is";
-    EXPECT_TRUE(g.driver.isActive(button(1) + "/Focus"));
+    EXPECT_EQ(g.driver.world().events().keyboard().ringed(), g.driver.find(button(1)));
     const struct {
         Key key;
         int focus;
@@ -129,7 +129,7 @@ TEST_F(EscaleraSelectionTest, ArrowKeysMoveAVisibleFocusThatTheListFollows) {
         EXPECT_EQ(list()->focus(), s.focus);
         EXPECT_TRUE(inSight(s.focus)) << s.focus;
     }
-    EXPECT_FALSE(g.driver.isActive(button(1) + "/Focus")) << "one focus ring at a time";
+    EXPECT_EQ(g.driver.world().events().keyboard().ringed(), g.driver.find(button(160)));
     EXPECT_NEAR(scroll()->verticalNormalizedPosition(), 0.0f, 0.01f) << "the list is at its bottom";
     g.driver.pressKey(Key::Enter);
     g.driver.advanceFrames(2);

@@ -1,0 +1,258 @@
+#include "engine/KeyboardFocus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "engine/CanvasGroup.h"
+#include "engine/DrawList.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/InputField.h"
+#include "engine/ScrollView.h"
+#include "engine/Selectable.h"
+#include "engine/World.h"
+
+namespace letrario {
+namespace {
+
+struct Box {
+    Vec2 min, max;
+    Vec2 centre() const { return {(min.x + max.x) / 2, (min.y + max.y) / 2}; }
+};
+
+Box boxOf(const GameObject& o) {
+    const RectTransform& r = o.rect();
+    const Vec2 a = r.toWorld().apply(r.localMin());
+    const Vec2 b = r.toWorld().apply(r.localMax());
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+ScrollView* listOf(const GameObject& o) {
+    for (GameObject* p = o.parent(); p; p = p->parent()) {
+        if (p->hasRole(Component::ScrollRole)) {
+            if (auto* s = p->getComponent<ScrollView>(); s && s->enabled()) return s;
+        }
+    }
+    return nullptr;
+}
+
+bool isControl(const GameObject& o) {
+    const Selectable* s = o.getComponent<Selectable>();
+    if (!s || !s->isActiveAndEnabled() || !s->isInteractable()) return false;
+    const Vec2 size = o.rect().size();
+    return size.x > 1 && size.y > 1;
+}
+
+bool raycastable(const GameObject& o) {
+    if (!o.hasRole(Component::GraphicRole)) return false;
+    for (const auto& c : o.components()) {
+        if (!(c->roles() & Component::GraphicRole)) continue;
+        const auto* g = static_cast<const Graphic*>(c.get());
+        if (g->enabled() && g->raycastTarget()) return true;
+    }
+    return false;
+}
+
+bool hidesRaycasts(const GameObject& o) {
+    if (!o.hasRole(Component::CanvasGroupRole)) return false;
+    for (const auto* g : o.getComponents<CanvasGroup>()) {
+        if (g->enabled() && !g->blocksRaycasts) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+GameObject* KeyboardFocus::current() const {
+    GameObject* s = events_.selected();
+    return s && s->activeInHierarchy() ? s : nullptr;
+}
+
+bool KeyboardFocus::ringShown() const { return shown_ && current(); }
+
+GameObject* KeyboardFocus::ringed() const { return ringShown() ? current() : nullptr; }
+
+std::vector<GameObject*> KeyboardFocus::controls() const {
+    const Vec2 canvas = world_.screenFit().canvasSize();
+    std::vector<GameObject*> out;
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (!o.activeInHierarchy() || hidesRaycasts(o)) return;
+        // A shade over the whole canvas takes the pointer from everything drawn before it.
+        if (raycastable(o)) {
+            const Box b = boxOf(o);
+            if (b.min.x <= 1 && b.min.y <= 1 && b.max.x >= canvas.x - 1 && b.max.y >= canvas.y - 1) out.clear();
+        }
+        if (isControl(o)) {
+            const Vec2 c = boxOf(o).centre();
+            const bool onCanvas = c.x >= 0 && c.y >= 0 && c.x <= canvas.x && c.y <= canvas.y;
+            if (onCanvas || listOf(o)) out.push_back(&o);
+        }
+        for (const auto& child : o.children()) visit(*child);
+    };
+    for (const auto& r : world_.roots()) visit(*r);
+    return out;
+}
+
+bool KeyboardFocus::key(Key key, bool shift) {
+    if (key == Key::Back || key == Key::F1 || key == Key::Backspace || key == Key::Delete || key == Key::SelectAll)
+        return false;
+    if (InputField* field = events_.focusedField()) {
+        const bool leaves = (key == Key::Tab && (shift || !field->keepsTab)) || key == Key::Up || key == Key::Down;
+        if (!leaves) return false;
+        // The focus sits on the field from here on, ring or not.
+        shown_ = true;
+    }
+    GameObject* at = current();
+    if (!shown_ || !at || !isControl(*at)) {
+        // The first key shows where the focus is (or puts it on the first control).
+        if (key == Key::Enter || key == Key::Space) return false;
+        const std::vector<GameObject*> all = controls();
+        if (all.empty()) return false;
+        if (at && std::find(all.begin(), all.end(), at) != all.end()) {
+            shown_ = true;
+            moveTo(at);
+        } else {
+            moveTo(key == Key::Tab && shift ? all.back() : all.front());
+        }
+        return true;
+    }
+    switch (key) {
+        case Key::Tab: step(shift ? -1 : 1); return true;
+        case Key::Left: arrow({-1, 0}); return true;
+        case Key::Right: arrow({1, 0}); return true;
+        case Key::Up: arrow({0, 1}); return true;
+        case Key::Down: arrow({0, -1}); return true;
+        case Key::Home: end(false); return true;
+        case Key::End: end(true); return true;
+        case Key::Enter:
+        case Key::Space:
+            swallowSpace_ = key == Key::Space;
+            activate(at);
+            return true;
+        default: return false;
+    }
+}
+
+bool KeyboardFocus::text(const std::string& text) {
+    if (!swallowSpace_) return false;
+    swallowSpace_ = false;
+    return text == " ";
+}
+
+void KeyboardFocus::focus(GameObject* object) {
+    shown_ = object != nullptr;
+    events_.setSelected(object);
+    if (object) {
+        scrollIntoView(object);
+        onFocusMoved_.invoke(object);
+    }
+}
+
+void KeyboardFocus::moveTo(GameObject* object) { focus(object); }
+
+void KeyboardFocus::step(int direction) {
+    const std::vector<GameObject*> all = controls();
+    if (all.empty()) return;
+    auto it = std::find(all.begin(), all.end(), current());
+    const int n = static_cast<int>(all.size());
+    const int from = it == all.end() ? (direction > 0 ? -1 : 0) : static_cast<int>(it - all.begin());
+    moveTo(all[static_cast<size_t>(((from + direction) % n + n) % n)]);
+}
+
+void KeyboardFocus::arrow(Vec2 direction) {
+    GameObject* at = current();
+    const ScrollView* list = listOf(*at);
+    const Vec2 from = boxOf(*at).centre();
+    GameObject* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (GameObject* o : controls()) {
+        if (o == at || (list && listOf(*o) != list)) continue;
+        const Vec2 d = boxOf(*o).centre() - from;
+        const float along = d.x * direction.x + d.y * direction.y;
+        const float across = std::abs(d.x * direction.y - d.y * direction.x);
+        if (along <= 1) continue;
+        // Straight ahead first: a control off to the side counts as twice as far.
+        const float score = along + 2 * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = o;
+        }
+    }
+    if (best) moveTo(best);
+}
+
+void KeyboardFocus::end(bool last) {
+    GameObject* at = current();
+    const ScrollView* list = listOf(*at);
+    std::vector<GameObject*> group;
+    for (GameObject* o : controls()) {
+        if (!list || listOf(*o) == list) group.push_back(o);
+    }
+    if (!group.empty()) moveTo(last ? group.back() : group.front());
+}
+
+void KeyboardFocus::activate(GameObject* object) {
+    if (InputField* field = object->getComponent<InputField>()) {
+        if (!field->isFocused()) field->activate();
+        return;
+    }
+    GameObject* receiver = EventSystem::receiverFor(object, PointerHandler::Click);
+    if (!receiver) return;
+    PointerEvent e;
+    e.position = boxOf(*object).centre();
+    e.pressPosition = e.position;
+    e.hit = object;
+    e.pressed = receiver;
+    events_.deliver(receiver, PointerHandler::Click, e);
+}
+
+void KeyboardFocus::scrollIntoView(GameObject* object) {
+    ScrollView* list = listOf(*object);
+    if (!list || !list->viewport()) return;
+    world_.layout();
+    const Box view = boxOf(*list->viewport());
+    const Box b = boxOf(*object);
+    constexpr float margin = 16;
+    if (list->vertical) {
+        if (b.max.y + margin > view.max.y) list->scrollBy({0, view.max.y - b.max.y - margin});
+        else if (b.min.y - margin < view.min.y) list->scrollBy({0, view.min.y - b.min.y + margin});
+    }
+    if (list->horizontal) {
+        if (b.max.x + margin > view.max.x) list->scrollBy({view.max.x - b.max.x - margin, 0});
+        else if (b.min.x - margin < view.min.x) list->scrollBy({view.min.x - b.min.x + margin, 0});
+    }
+    world_.layout();
+}
+
+void KeyboardFocus::draw(DrawList& out, const ScreenFit& fit) const {
+    GameObject* o = ringed();
+    if (!o) return;
+    const Box b = boxOf(*o);
+    const Vec2 a = fit.toScreen(b.min);
+    const Vec2 c = fit.toScreen(b.max);
+    // Amber with a dark edge outside, so it shows on light and dark screens alike.
+    const float gap = std::max(2.0f, 4 * fit.scale);
+    const float thick = std::max(2.0f, 5 * fit.scale);
+    const float edge = std::max(1.0f, 2 * fit.scale);
+    const ScreenRect inner{std::min(a.x, c.x) - gap, std::min(a.y, c.y) - gap, std::abs(c.x - a.x) + 2 * gap,
+                           std::abs(c.y - a.y) + 2 * gap};
+    auto frame = [&](ScreenRect r, float t, Color colour) {
+        const ScreenRect sides[] = {{r.x - t, r.y - t, r.w + 2 * t, t},
+                                    {r.x - t, r.y + r.h, r.w + 2 * t, t},
+                                    {r.x - t, r.y, t, r.h},
+                                    {r.x + r.w, r.y, t, r.h}};
+        for (const ScreenRect& s : sides) {
+            DrawCommand& cmd = out.add(DrawCommand::Kind::Rect);
+            cmd.rect = s;
+            cmd.color = colour;
+        }
+    };
+    frame({inner.x - thick, inner.y - thick, inner.w + 2 * thick, inner.h + 2 * thick}, edge,
+          Color{0.13f, 0.1f, 0.05f, 1});
+    frame(inner, thick, Color{1, 0.76f, 0.2f, 1});
+}
+
+}  // namespace letrario

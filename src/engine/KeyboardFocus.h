@@ -1,0 +1,73 @@
+// Keyboard navigation of any screen: Tab, Shift+Tab and the arrows move a visible ring over the
+// controls, Enter or Space works the one ringed.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/InputEvent.h"
+#include "engine/Signal.h"
+#include "engine/Vec2.h"
+#include "engine/Weak.h"
+
+namespace letrario {
+
+class DrawList;
+class EventSystem;
+class GameObject;
+class World;
+struct ScreenFit;
+
+// The keyboard focus is the event system's selected object; the ring shows it only once a key
+// has been used to move it, and a press of the pointer puts it away again.
+//
+// The controls in reach are every active, interactable selectable (buttons, input fields, list
+// entries) in drawing order, on the canvas or inside a list. A full-screen shade (a dialog's,
+// which takes the pointer) shuts off whatever is drawn before it, so the focus stays in the
+// topmost dialog. Tab goes forward and Shift+Tab back through them, wrapping round; the arrows
+// go to the nearest control in their direction, within the focused entry's list when it is in
+// one (Home and End go to that list's ends). A list scrolls to keep the focus in sight.
+//
+// An input field that has the keys keeps the arrows left and right, Home, End and Enter for its
+// text; Shift+Tab, Up and Down take the focus out of it, and Tab too unless the field keeps it
+// (`InputField::keepsTab`, the answer fields of the game screens, where Tab passes a letter).
+class KeyboardFocus {
+public:
+    KeyboardFocus(World& world, EventSystem& events) : world_(world), events_(events) {}
+
+    // A key went down: true when the focus used it (it is then not readable through Input).
+    bool key(Key key, bool shift);
+    // Typed text: true when it is the space of a Space key that worked a control.
+    bool text(const std::string& text);
+    // The pointer was pressed: the ring goes until the next navigation key.
+    void pointerPressed() { shown_ = false; }
+
+    bool ringShown() const;
+    // The object the ring is around, or nullptr when none is shown.
+    GameObject* ringed() const;
+    // The controls the focus can reach now, in Tab order.
+    std::vector<GameObject*> controls() const;
+    // Moves the focus to an object and shows the ring there (nullptr: nothing focused).
+    void focus(GameObject* object);
+    // Called when the keyboard moved the focus onto something (spoken by a self-voicing game).
+    Signal<GameObject*>& onFocusMoved() { return onFocusMoved_; }
+
+    // The ring, drawn by the world over everything else.
+    void draw(DrawList& out, const ScreenFit& fit) const;
+
+private:
+    GameObject* current() const;
+    void moveTo(GameObject* object);
+    void step(int direction);
+    void arrow(Vec2 direction);
+    void end(bool last);
+    void activate(GameObject* object);
+    void scrollIntoView(GameObject* object);
+
+    World& world_;
+    EventSystem& events_;
+    bool shown_ = false;
+    bool swallowSpace_ = false;
+    Signal<GameObject*> onFocusMoved_;
+};
+
+}  // namespace letrario
