@@ -107,8 +107,13 @@ bool KeyboardFocus::key(Key key, bool shift) {
     }
     GameObject* at = current();
     if (!shown_ || !at || !isControl(*at)) {
-        // The first key shows where the focus is (or puts it on the first control).
+        // The first key shows where the focus is (or puts it on the first control), except
+        // the keys that keep their own meaning until then: Enter and Space, Tab where an
+        // answer field keeps it, and the vertical arrows where a list scrolls by them.
         if (key == Key::Enter || key == Key::Space) return false;
+        if (key == Key::Tab && !shift && keptTab()) return false;
+        if ((key == Key::Up || key == Key::Down || key == Key::Home || key == Key::End) && listTakesArrows())
+            return false;
         const std::vector<GameObject*> all = controls();
         if (all.empty()) return false;
         if (at && std::find(all.begin(), all.end(), at) != all.end()) {
@@ -134,6 +139,21 @@ bool KeyboardFocus::key(Key key, bool shift) {
             return true;
         default: return false;
     }
+}
+
+bool KeyboardFocus::keptTab() const {
+    // Hidden for a moment (a verdict, a screen without questions) it still keeps it.
+    for (const InputField* f : world_.findComponents<InputField>(true)) {
+        if (f->keepsTab) return true;
+    }
+    return false;
+}
+
+bool KeyboardFocus::listTakesArrows() const {
+    for (const ScrollView* s : world_.findComponents<ScrollView>()) {
+        if (s->arrowKeys && s->isActiveAndEnabled() && s->canScroll()) return true;
+    }
+    return false;
 }
 
 bool KeyboardFocus::text(const std::string& text) {
@@ -173,7 +193,8 @@ void KeyboardFocus::arrow(Vec2 direction) {
         const Vec2 d = boxOf(*o).centre() - from;
         const float along = d.x * direction.x + d.y * direction.y;
         const float across = std::abs(d.x * direction.y - d.y * direction.x);
-        if (along <= 1) continue;
+        // Only what lies ahead, within 45 degrees either side.
+        if (along <= 1 || across > along) continue;
         // Straight ahead first: a control off to the side counts as twice as far.
         const float score = along + 2 * across;
         if (score < bestScore) {
@@ -235,7 +256,7 @@ void KeyboardFocus::draw(DrawList& out, const ScreenFit& fit) const {
     const Vec2 c = fit.toScreen(b.max);
     // Amber with a dark edge outside, so it shows on light and dark screens alike.
     const float gap = std::max(2.0f, 4 * fit.scale);
-    const float thick = std::max(2.0f, 5 * fit.scale);
+    const float thick = std::max(3.0f, 6 * fit.scale);
     const float edge = std::max(1.0f, 2 * fit.scale);
     const ScreenRect inner{std::min(a.x, c.x) - gap, std::min(a.y, c.y) - gap, std::abs(c.x - a.x) + 2 * gap,
                            std::abs(c.y - a.y) + 2 * gap};

@@ -27,6 +27,10 @@ struct ScreenFit;
 // go to the nearest control in their direction, within the focused entry's list when it is in
 // one (Home and End go to that list's ends). A list scrolls to keep the focus in sight.
 //
+// Until the ring shows, Up, Down, Home and End scroll a list that scrolls by them
+// (`ScrollView::arrowKeys`), and Tab stays with a screen whose answer field keeps it; Tab from
+// nowhere, Shift+Tab or an arrow then brings the ring up.
+//
 // An input field that has the keys keeps the arrows left and right, Home, End and Enter for its
 // text; Shift+Tab, Up and Down take the focus out of it, and Tab too unless the field keeps it
 // (`InputField::keepsTab`, the answer fields of the game screens, where Tab passes a letter).
@@ -62,6 +66,8 @@ private:
     void end(bool last);
     void activate(GameObject* object);
     void scrollIntoView(GameObject* object);
+    bool keptTab() const;
+    bool listTakesArrows() const;
 
     World& world_;
     EventSystem& events_;

@@ -16,7 +16,8 @@ struct DrawState;
 // (vertical) or left (horizontal) edge.
 // The whole viewport takes the pointer, gaps between rows included, so a drag or a wheel step
 // anywhere in the list moves it. Up, Down, Home and End scroll the list under the pointer (or,
-// with the pointer elsewhere, the largest list of the screen) while no input field has the keys.
+// with the pointer elsewhere, the largest list of the screen) while no input field has the keys
+// and the keyboard's focus ring is not shown (once it is, the list follows the focus).
 class ScrollView : public Component, public PointerHandler {
 public:
     GameObject* content() const { return content_; }
