@@ -5,6 +5,7 @@
 #include "engine/KeyboardFocus.h"
 #include "engine/World.h"
 #include "localisation/Idioma.h"
+#include "settings/PrefKeys.h"
 #include "support/TestSupport.h"
 
 namespace letrario {
@@ -74,9 +75,12 @@ TEST_F(KeyboardFocusTest, TheMainScreenIsWalkedInReadingOrder) {
 // Space opens the theme.
 TEST_F(KeyboardFocusTest, AThemeListFollowsTheFocus) {
     driver.settings().setString("IDIOMA", "es");  // sixteen themes, more than a screenful
+    driver.settings().setInt(std::string(PrefKeys::howToPlaySeen) + "rosco", 1);
     open("RoscoSelectTema");
     driver.pressKey(Key::Tab);
     EXPECT_EQ(ringed(), "TopBar/ButtonBack");
+    driver.pressKey(Key::Tab);
+    EXPECT_EQ(ringed(), "TopBar/ButtonHowToPlay");
     driver.pressKey(Key::Tab);
     EXPECT_EQ(ringed(), "List/Content/Tema1");
     auto inSight = [&](const std::string& path) {
