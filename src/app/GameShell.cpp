@@ -13,6 +13,7 @@
 #include "shell/LocalGameServices.h"
 #include "shell/PlayGames.h"
 #include "shell/SpeechService.h"
+#include "shell/SelfVoicing.h"
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
 
@@ -34,6 +35,7 @@ GameShell::GameShell(Engine& engine, SdlBackend& backend)
     TextToSpeechQuira::useService(speech_.get());
     GameSettings::apply();
     services_->openScene = [this](const std::string& scene) { engine_.world().loadScene(scene); };
+    SelfVoicing::attach(engine_.world());
     PlayGames::use(services_.get());
 }
 

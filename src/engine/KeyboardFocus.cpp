@@ -97,6 +97,10 @@ std::vector<GameObject*> KeyboardFocus::controls() const {
 }
 
 bool KeyboardFocus::key(Key key, bool shift) {
+    if (key == Key::F1 && !onRepeat_.empty()) {
+        onRepeat_.invoke();
+        return true;
+    }
     if (key == Key::Back || key == Key::F1 || key == Key::Backspace || key == Key::Delete || key == Key::SelectAll)
         return false;
     if (InputField* field = events_.focusedField()) {

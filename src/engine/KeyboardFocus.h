@@ -54,6 +54,8 @@ public:
     void focus(GameObject* object);
     // Called when the keyboard moved the focus onto something (spoken by a self-voicing game).
     Signal<GameObject*>& onFocusMoved() { return onFocusMoved_; }
+    // F1: asks a self-voicing game to say its last words again.
+    Signal<>& onRepeat() { return onRepeat_; }
 
     // The ring, drawn by the world over everything else.
     void draw(DrawList& out, const ScreenFit& fit) const;
@@ -74,6 +76,7 @@ private:
     bool shown_ = false;
     bool swallowSpace_ = false;
     Signal<GameObject*> onFocusMoved_;
+    Signal<> onRepeat_;
 };
 
 }  // namespace letrario

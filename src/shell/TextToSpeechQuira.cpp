@@ -1,4 +1,5 @@
 #include "shell/TextToSpeechQuira.h"
+#include "shell/SelfVoicing.h"
 
 #include "engine/Prefs.h"
 #include "engine/Singleton.h"
@@ -37,7 +38,7 @@ std::string TextToSpeechQuira::getIdioma() {
 }
 
 void TextToSpeechQuira::inicializeSpeaker() {
-    if (isSound()) locale = getIdioma();
+    if (isSound() || SelfVoicing::isOn()) locale = getIdioma();
 }
 
 void TextToSpeechQuira::speak(const std::string& txt) {
@@ -50,7 +51,9 @@ void TextToSpeechQuira::speak(const std::string& txt) {
 }
 
 void TextToSpeechQuira::read(const std::string& txt) {
-    if (isSound()) speak(txt);
+    // Played by ear, the clue is spoken whatever the speaker button says.
+    if (SelfVoicing::isOn()) SelfVoicing::say(txt);
+    else if (isSound()) speak(txt);
     else stop();
 }
 
