@@ -20,10 +20,9 @@ namespace {
 
 using Report = std::vector<ContentIssue>;
 
-// Clues naming another answer of their rosco, clues given twice and short extra alternatives.
-// Warnings while the banks are being mended; errors (so that a slip stops the build) once
-// every language is clean of them.
-constexpr ContentIssue::Severity kCrossRowSeverity = ContentIssue::Severity::Warning;
+// Clues naming another answer of their rosco, clues given twice and short extra alternatives:
+// errors, so that a slip stops the build.
+constexpr ContentIssue::Severity kCrossRowSeverity = ContentIssue::Severity::Error;
 
 void error(Report& r, const SourceRow& row, std::string message) {
     r.push_back({ContentIssue::Severity::Error, row.file, row.line, std::move(message)});

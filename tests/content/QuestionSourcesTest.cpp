@@ -168,7 +168,7 @@ TEST(QuestionSourcesTest, AnswerFieldsHoldTheLongestAnswer) {
 }
 
 // A short alternative is judged without the forgiving cut, so the author hears of each one at
-// its row: an extra one (an abbreviation) is a fault, a short main answer only worth a look.
+// its row: an extra one (an abbreviation) stops the build, a short main answer is only worth a look.
 TEST(QuestionSourcesTest, ShortAlternativesAreNamedAtTheirRow) {
     auto rows = test::sourceRows("ES", {{1, "T", 1, 2, "televisión#TV", "Aparato que muestra programas."},
                                         {1, "O", 1, 3, "oso", "Animal que hiberna."},
@@ -177,13 +177,15 @@ TEST(QuestionSourcesTest, ShortAlternativesAreNamedAtTheirRow) {
     for (const auto& issue : QuestionSources::check(rows, "ES")) {
         if (issue.message.find("short ") != 0) continue;
         named.push_back("line " + std::to_string(issue.line) + ": " + issue.message.substr(0, issue.message.find(" (")));
-        if (issue.line == 3) EXPECT_EQ(issue.severity, ContentIssue::Severity::Warning) << issue.text();
+        const auto expected = issue.line == 2 ? ContentIssue::Severity::Error : ContentIssue::Severity::Warning;
+        EXPECT_EQ(issue.severity, expected) << issue.text();
     }
     EXPECT_EQ(named, (std::vector<std::string>{"line 2: short alternative 'TV'", "line 3: short answer 'oso'"}));
 }
 
 // Faults that only show across rows: a clue naming another answer of its own numbered rosco
-// (untimed, and in Spanish timed), the same clue twice, an answer standing in two themes.
+// (untimed, and in Spanish timed) and the same clue twice stop the build; an answer standing in
+// two themes may be meant (two senses, two clues), so it is only named.
 TEST(QuestionSourcesTest, FaultsAcrossRowsAreNamedWhereTheyStand) {
     auto rows = test::sourceRows("ES", {{10, "H", 5, 0, "hueso", "Pieza dura del esqueleto."},
                                         {10, "C", 5, 0, "cráneo", "Hueso que protege el cerebro."},       // names H
@@ -197,14 +199,15 @@ TEST(QuestionSourcesTest, FaultsAcrossRowsAreNamedWhereTheyStand) {
     for (const auto& issue : QuestionSources::check(rows, "ES")) {
         const auto& m = issue.message;
         if (m.starts_with("the clue names") || m.starts_with("the same clue") || m.find("also stands") != std::string::npos) {
-            found.push_back(std::to_string(issue.line) + " " + m.substr(0, m.find(" (")).substr(0, 66));
+            const char* severity = issue.severity == ContentIssue::Severity::Error ? "error " : "warning ";
+            found.push_back(std::to_string(issue.line) + " " + severity + m.substr(0, m.find(" (")).substr(0, 66));
         }
     }
     EXPECT_EQ(found, (std::vector<std::string>{
-                         "3 the clue names 'hueso', the answer of H in theme 10 rosco 5",
-                         "6 the clue names 'tibia', the answer of T in theme 10 timed rosco 5",
-                         "8 the same clue as fixture.tsv:7",
-                         "9 answer 'gato' also stands in theme 1"}))
+                         "3 error the clue names 'hueso', the answer of H in theme 10 rosco 5",
+                         "6 error the clue names 'tibia', the answer of T in theme 10 timed rosco 5",
+                         "8 error the same clue as fixture.tsv:7",
+                         "9 warning answer 'gato' also stands in theme 1"}))
         << "the fémur clue names hueso, but hueso is in the untimed rosco, not in the fémur's";
 }
 
