@@ -22,6 +22,8 @@ std::function<std::time_t()> GameStats::clock = [] { return std::time(nullptr); 
 
 long long GameStats::today() { return DailyBonusDate::ticksOfLocalMidnight(clock()) / DailyBonusDate::kTicksPerDay; }
 
+void GameStats::newGame() { answersRight = answersWrong = 0; }
+
 void GameStats::answer(bool right) { ++(right ? answersRight : answersWrong); }
 
 GameStats::Stats GameStats::of(const std::string& mode, const std::string& language) {

@@ -27,7 +27,9 @@ public:
     // The modes the statistics know, in the order the screen lists them.
     static const char* const kModes[6];
 
-    // The answers of the game being played; record() takes them.
+    // The answers of the game being played; record() takes them. A new game forgets those of a
+    // game left before its end.
+    static void newGame();
     static void answer(bool right);
     // Adds a finished game; without counted answers the score counts as that many right ones.
     static void record(const std::string& mode, const std::string& language, int score);

@@ -37,6 +37,8 @@ struct Clock {
 TEST(GameStatsTest, AFewGamesAddUpPerModeAndLanguage) {
     test::ScopedPrefs prefs;
     Clock clock(1);
+    GameStats::answer(true);  // a game left before its end
+    GameStats::newGame();
     // A Duelo of 3 right and 2 wrong, then one of 5 and 2 on the next day.
     for (int i = 0; i < 3; ++i) GameStats::answer(true);
     GameStats::answer(false);

@@ -50,6 +50,7 @@ void AnswerScreen::declare(Fields& f) {
 }
 
 void AnswerScreen::awake() {
+    GameStats::newGame();
     audio_ = gameObject().getComponent<AudioSource>();
     if (imageInputTextUser) colorInput_ = imageInputTextUser->color();
     if (textUser) {

@@ -107,6 +107,7 @@ void CanvasGame::declare(Fields& f) {
 // ------------------------------------------------------------------------------ start
 
 void CanvasGame::start() {
+    GameStats::newGame();
     context().audio().setPaused(false);
     Util::screenOn(*this);
     lletraActual = 0;
