@@ -1,5 +1,7 @@
 #include "content/Voltamot.h"
 
+#include <exception>
+
 #include <algorithm>
 #include <vector>
 
@@ -117,6 +119,19 @@ std::string Voltamot::getLletra() const {
     const auto& letters = GameControlPrefs::getLletres();
     if (lletra < 1 || lletra > static_cast<int>(letters.size())) return std::string();
     return letters[static_cast<size_t>(lletra - 1)];
+}
+
+bool Voltamot::isReadable(std::string& why) const {
+    try {
+        if (getParaulaUnica().empty() || getDescripcio().empty()) {
+            why = "an empty answer or clue";
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        why = e.what();
+        return false;
+    }
 }
 
 bool Voltamot::isComenca() const {

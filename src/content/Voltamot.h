@@ -27,6 +27,9 @@ public:
     // else the first); the whole answer when it has no alternatives.
     std::string getParaulaUnica(std::string_view textUser) const;
     std::string getDescripcio() const;
+    // Whether the answer and the clue both decrypt to something a player can be asked; when
+    // not, `why` says what went wrong (never the texts themselves).
+    bool isReadable(std::string& why) const;
     std::string getDecode(std::string_view txt) const;
     // Display text of the letter in the current language's alphabet ("Ñ").
     std::string getLletra() const;

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "localisation/Frases.h"
 #include "localisation/Idioma.h"
+#include "modes/common/Widgets.h"
 #include "progress/GamePrefs.h"
 #include "shell/LocalGameServices.h"
 #include "shell/PlayGames.h"
@@ -17,13 +18,8 @@
 #include "progress/GameStats.h"
 
 namespace letrario {
-namespace {
 
-void setText(Text* t, const std::string& s) {
-    if (t) t->setText(s);
-}
-
-}  // namespace
+using widgets::setText;
 
 void ThemeResults::declare(Fields& f) {
     f.component("imageTema", imageTema);

@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "engine/Utf8.h"
 #include "localisation/Idioma.h"
+#include "modes/common/Widgets.h"
 #include "modes/duelo/DueloLletres.h"
 #include "progress/GamePrefs.h"
 #include "settings/TemesPref.h"
@@ -23,17 +24,9 @@
 #include "shell/Util.h"
 
 namespace letrario {
-namespace {
 
-void setText(Text* t, const std::string& s) {
-    if (t) t->setText(s);
-}
-
-void setInteractable(Button* b, bool on) {
-    if (b) b->setInteractable(on);
-}
-
-}  // namespace
+using widgets::setText;
+using widgets::setInteractable;
 
 void CanvasGameDuelo::declare(Fields& f) {
     AnswerScreen::declare(f);

@@ -19,6 +19,7 @@
 #include "engine/Utf8.h"
 #include "engine/World.h"
 #include "localisation/Idioma.h"
+#include "modes/common/Widgets.h"
 #include "modes/escalera/Draggable.h"
 #include "modes/escalera/DropZone.h"
 #include "modes/escalera/ParaulaSlot.h"
@@ -30,15 +31,14 @@
 #include "settings/GameSettings.h"
 
 namespace letrario {
+
+using widgets::setText;
+
 namespace {
 
 std::mt19937& rng() {
     static std::mt19937 generator{std::random_device{}()};
     return generator;
-}
-
-void setText(Text* t, const std::string& s) {
-    if (t) t->setText(s);
 }
 
 // The mask as the player reads it, its places spaced so that "_ _ L _" stay apart.

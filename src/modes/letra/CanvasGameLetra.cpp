@@ -17,6 +17,7 @@
 #include "engine/Utf8.h"
 #include "localisation/Idioma.h"
 #include "modes/common/Timer.h"
+#include "modes/common/Widgets.h"
 #include "progress/GamePrefs.h"
 #include "settings/TemesPref.h"
 #include "shell/ColorUtil.h"
@@ -26,24 +27,18 @@
 #include "util/TextUtil.h"
 
 namespace letrario {
+
+using widgets::setText;
+using widgets::setInteractable;
+
 namespace {
-
-void setText(Text* t, const std::string& s) {
-    if (t) t->setText(s);
-}
-
-void setInteractable(Button* b, bool on) {
-    if (b) b->setInteractable(on);
-}
 
 // Both texts of a drawn word decrypt, or the word cannot be played.
 bool readable(const Voltamot& v) {
-    try {
-        return !v.getParaulaUnica().empty() && !v.getDescripcio().empty();
-    } catch (const std::exception& e) {
-        Logs::device(std::string("Letra: a drawn word cannot be read (") + e.what() + "); drawing another");
-        return false;
-    }
+    std::string why;
+    if (v.isReadable(why)) return true;
+    Logs::device("Letra: a drawn word cannot be read (" + why + "); drawing another");
+    return false;
 }
 
 // What the player typed after `shown`, the text the field held; "" when the field no longer

@@ -48,12 +48,10 @@ namespace {
 
 // Every text of a drawn question decrypts, or the question is not playable.
 bool readable(const Voltamot& v, const std::string& lletra) {
-    try {
-        return !v.getDescripcio().empty() && !v.getParaulaUnica().empty();
-    } catch (const std::exception& e) {
-        Logs::device("Rosco: the question of letter " + lletra + " cannot be read (" + e.what() + ")");
-        return false;
-    }
+    std::string why;
+    if (v.isReadable(why)) return true;
+    Logs::device("Rosco: the question of letter " + lletra + " cannot be read (" + why + ")");
+    return false;
 }
 
 }  // namespace
