@@ -81,9 +81,9 @@ std::vector<std::string> SpeechService::voicesFor(const std::string& locale) {
     if (!startEspeak()) return out;
     const std::string language = base.substr(0, base.find('-'));
     std::vector<std::string> regional{base};
-    espeak_VOICE spec{};
-    spec.languages = language.c_str();
-    if (const espeak_VOICE** voices = espeak_ListVoices(&spec)) {
+    espeak_VOICE wanted{};
+    wanted.languages = language.c_str();
+    if (const espeak_VOICE** voices = espeak_ListVoices(&wanted)) {
         for (; *voices; ++voices) {
             // languages: a priority byte, then a language name, repeated; the first names the voice.
             const char* names = (*voices)->languages;
