@@ -9,6 +9,7 @@
 #include "localisation/Idioma.h"
 #include "settings/GameSettings.h"
 #include "shell/TextToSpeechQuira.h"
+#include "util/TextUtil.h"
 
 namespace letrario {
 namespace {
@@ -64,6 +65,41 @@ std::string SelfVoicing::labelOf(const GameObject& control) {
     }
     const std::string translated = Idioma::getText(tag);
     return translated.empty() || translated == tag ? plain : translated;
+}
+
+std::string SelfVoicing::verdict(bool right, const std::string& word) {
+    if (!right) return Idioma::getText("voice_wrong");
+    return word.empty() ? Idioma::getText("voice_right") : Idioma::getText("voice_right") + ": " + word;
+}
+
+std::string SelfVoicing::fill(const std::string& tag, std::initializer_list<int> values) {
+    std::string text = Idioma::getText(tag);
+    int n = 1;
+    for (int v : values) text = TextUtil::replaceAll(text, "%" + std::to_string(n++), std::to_string(v));
+    return text;
+}
+
+std::string SelfVoicing::score(int points) { return fill("voice_score", {points}); }
+
+bool SelfVoicing::isTimeWarning(int secondsLeft) {
+    if (secondsLeft <= 0) return false;
+    return secondsLeft % 60 == 0 || secondsLeft == 30 || secondsLeft == 10 || secondsLeft == 5;
+}
+
+std::string SelfVoicing::timeLeft(int secondsLeft) {
+    if (secondsLeft == 60) return Idioma::getText("voice_time_minute");
+    if (secondsLeft > 60 && secondsLeft % 60 == 0) return fill("voice_time_minutes", {secondsLeft / 60});
+    return fill("voice_time_seconds", {secondsLeft});
+}
+
+std::string SelfVoicing::sentence(std::initializer_list<std::string> parts) {
+    std::string out;
+    for (const std::string& p : parts) {
+        if (p.empty()) continue;
+        if (!out.empty()) out += (out.back() == '.' || out.back() == '!' || out.back() == '?') ? " " : ". ";
+        out += p;
+    }
+    return out;
 }
 
 void SelfVoicing::attach(World& world) {

@@ -2,6 +2,7 @@
 // happens in a game, in the interface language, each utterance cutting off the one before.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace letrario {
@@ -23,6 +24,21 @@ public:
     static void attach(World& world);
     // Tests listen here to every utterance, in order.
     static inline std::function<void(const std::string&)> recorder;
+
+    // --- what the game screens say, in the interface language
+    // "Right: abeja" or "Wrong"; the word is given only once the answer is right.
+    static std::string verdict(bool right, const std::string& word);
+    // "Score: 3".
+    static std::string score(int points);
+    // The clock's warnings: every whole minute left, then 30, 10 and 5 seconds.
+    static bool isTimeWarning(int secondsLeft);
+    // "2 minutes left", "30 seconds left".
+    static std::string timeLeft(int secondsLeft);
+    // Parts of one utterance joined as sentences ("Right: abeja. Score: 3"); empty parts are
+    // skipped. One utterance, so that the next one does not cut the verdict from the score.
+    static std::string sentence(std::initializer_list<std::string> parts);
+    // A translated text with %1, %2 ... put in.
+    static std::string fill(const std::string& tag, std::initializer_list<int> values);
 };
 
 }  // namespace letrario

@@ -28,6 +28,7 @@
 #include "progress/GamePrefs.h"
 #include "settings/TemesPref.h"
 #include "shell/SceneManagerQuira.h"
+#include "shell/SelfVoicing.h"
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
 #include "settings/GameSettings.h"
@@ -244,6 +245,7 @@ void bl_GameManager::SuccessSentence() {
     endWord();
     ++CurrentScore;
     setPoints();
+    SelfVoicing::say(SelfVoicing::sentence({SelfVoicing::verdict(true, CurrentWord), SelfVoicing::score(CurrentScore)}));
     for (bl_Char* tile : cacheChars) tile->Success();
     startSequence("reset").wait(kTempsReset).then([this] { Reset(); });
     blinkScore();
@@ -251,6 +253,7 @@ void bl_GameManager::SuccessSentence() {
 
 void bl_GameManager::FailedSentence() {
     endWord();
+    SelfVoicing::say(SelfVoicing::sentence({SelfVoicing::verdict(false, {}), SelfVoicing::score(CurrentScore)}));
     for (Body2D* b : Rigid2D) {
         if (!b) continue;
         b->simulated = true;

@@ -16,6 +16,7 @@
 #include "engine/Utf8.h"
 #include "engine/Weak.h"
 #include "shell/ColorUtil.h"
+#include "shell/SelfVoicing.h"
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
 #include "settings/GameSettings.h"
@@ -102,6 +103,11 @@ void AnswerScreen::playClip(const std::string& clip) {
 
 void AnswerScreen::changeColorTextUser(bool correcte) {
     GameStats::answer(correcte);
+    const int points = spokenScore();
+    const int lives = spokenLives();
+    SelfVoicing::say(SelfVoicing::sentence({SelfVoicing::verdict(correcte, correcte ? textUsuari() : std::string()),
+                                            points >= 0 ? SelfVoicing::score(points) : std::string(),
+                                            lives >= 0 ? SelfVoicing::fill("voice_lives", {lives}) : std::string()}));
     if (!imageInputTextUser) return;
     imageInputTextUser->setColor(ColorUtil::hexToColor(correcte ? kColorCorrecte : kColorIncorrecte));
     stopSequences("changeColorTextUser");

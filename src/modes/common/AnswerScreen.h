@@ -68,8 +68,13 @@ protected:
 
     // Stops any speech and plays the clip when the sound is on.
     void playClip(const std::string& clip);
-    // The field takes the verdict's colour for as long as the answer is shown.
+    // The field takes the verdict's colour for as long as the answer is shown; played by ear,
+    // the verdict is said with the word in the field (the answer, once right) and the score.
     void changeColorTextUser(bool correcte);
+    // The score said after a verdict; a screen without one says none.
+    virtual int spokenScore() const { return -1; }
+    // The lives left, said after the score by a screen that counts them.
+    virtual int spokenLives() const { return -1; }
     // The field swings sideways for a second, then `atEnd` runs.
     void startShake(std::function<void()> atEnd = {});
     // The object hides and shows again, `voltes` times, `temps` seconds per step.

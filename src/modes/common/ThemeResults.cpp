@@ -12,8 +12,10 @@
 #include "localisation/Idioma.h"
 #include "modes/common/Widgets.h"
 #include "progress/GamePrefs.h"
+#include "settings/GameSettings.h"
 #include "shell/LocalGameServices.h"
 #include "shell/PlayGames.h"
+#include "shell/SelfVoicing.h"
 #include "shell/Util.h"
 #include "progress/GameStats.h"
 
@@ -42,6 +44,7 @@ void ThemeResults::declare(Fields& f) {
     f.component("textMedalBronze", textMedalBronze);
     f.component("textMedalPlata", textMedalPlata);
     f.component("textMedalOro", textMedalOro);
+    f.component("textRelaxed", textRelaxed);
     f.action("openLeaderBoard", [this] { openLeaderBoard(); });
     f.action("openAchivements", [this] { openAchivements(); });
     f.action("sharePoints", [this] { sharePoints(); });
@@ -69,6 +72,11 @@ void ThemeResults::start() {
     const int before = GamePrefs::getBestScoreSaved(mode);
     GamePrefs::saveBestScore(mode, score);
     if (textNouRecord) textNouRecord->setActive(score > before);
+    const bool relaxed = timed() && GameSettings::relaxedGame();
+    if (textRelaxed) {
+        textRelaxed->gameObject().setActive(relaxed);
+        if (relaxed) textRelaxed->setText(Idioma::getText("relaxed_clock_game"));
+    }
 
     setText(textActual, Idioma::getText("coco_actual") + " " + std::to_string(score));
     setText(textBest, Idioma::getText("coco_best") + " " + std::to_string(GamePrefs::getBestScoreSaved(mode)));
@@ -84,7 +92,9 @@ void ThemeResults::start() {
     showMedal(medalPlata, textMedalPlata, 10, spritePlata);
     showMedal(medalOro, textMedalOro, 15, spriteOro);
 
-    if (score > 1 && !again) {
+    const bool paid = score > 1 && !again;
+    sayResults(score, score > before, paid ? coinsToUp : 0);
+    if (paid) {
         finishCoins_ = CoinsHelper::getCoins() + coinsToUp;
         setText(textCoins, "+" + std::to_string(coinsToUp));
         // The award tops the wallet up to finishCoins itself when the screen goes before
@@ -97,6 +107,15 @@ void ThemeResults::start() {
     }
 
     setText(textComplet, Frases::getString(score, objectiuFrase(), isMalPossible()));
+}
+
+// Played by ear, said once as the screen opens: the score, a best it beat, the coins it won and
+// the relaxed clock's mark. Back from a board nothing is new, so only the score is said again.
+void ThemeResults::sayResults(int score, bool beaten, int coinsWon) const {
+    SelfVoicing::say(SelfVoicing::sentence(
+        {SelfVoicing::score(score), beaten ? SelfVoicing::fill("voice_new_best", {score}) : std::string(),
+         coinsWon > 0 ? SelfVoicing::fill("voice_coins_won", {coinsWon}) : std::string(),
+         timed() && GameSettings::relaxedGame() ? Idioma::getText("relaxed_clock_game") : std::string()}));
 }
 
 // Medal n is earned by mastering the level before it; its label names that level.

@@ -39,6 +39,8 @@ public:
     Text* textMedalBronze = nullptr;
     Text* textMedalPlata = nullptr;
     Text* textMedalOro = nullptr;
+    // Under the total: the mark of a game played on the relaxed clock, hidden otherwise.
+    Text* textRelaxed = nullptr;
 
     virtual void openLeaderBoard() = 0;
     void openAchivements();
@@ -63,6 +65,8 @@ protected:
     // The praise phrase's goal and whether a low score may be gently reproached.
     virtual int objectiuFrase() const { return 3; }
     virtual bool isMalPossible() const { return true; }
+    // A mode against the clock, whose games may run on the relaxed clock.
+    virtual bool timed() const { return false; }
     // The mode's total: the best scores of its levels in the current language, added up.
     virtual int totalPoints() const;
 
@@ -71,6 +75,7 @@ protected:
     std::string statsMode() const;
 
 private:
+    void sayResults(int score, bool beaten, int coinsWon) const;
     void showMedal(Image* medal, Text* label, int nivell, const std::string& sprite);
 
     int finishCoins_ = 0;

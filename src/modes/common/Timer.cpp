@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "settings/GameSettings.h"
 #include "shell/ColorUtil.h"
+#include "shell/SelfVoicing.h"
 
 namespace letrario {
 
@@ -46,6 +47,7 @@ void Timer::startTime() {
 
 void Timer::resetTime() {
     isTimeFinish = false;
+    warnedAt_ = std::numeric_limits<int>::max();
     seconds = static_cast<float>(timeSeconds);
     miliseconds = 0;
     refresh();
@@ -70,7 +72,10 @@ std::string Timer::formatSeconds(float value) {
 void Timer::update() {
     if (!isPauseTime) {
         if (miliseconds <= 0) {
-            if (seconds >= 0) seconds -= 1;
+            if (seconds >= 0) {
+                seconds -= 1;
+                warn();
+            }
             // What the last frame overshot counts against the new second, so that frames that
             // do not divide a second evenly do not stretch the count-down.
             miliseconds += 100;
@@ -83,6 +88,15 @@ void Timer::update() {
         pause();
         if (textTime) textTime->setText("000");
     }
+}
+
+// Played by ear, the time left is said as the count reaches each warning, once each; not on
+// the first tick of a game, whose whole count the player has just been given.
+void Timer::warn() {
+    const int left = static_cast<int>(seconds);
+    if (left >= warnedAt_ || left >= timeSeconds - 1 || !SelfVoicing::isTimeWarning(left)) return;
+    warnedAt_ = left;
+    SelfVoicing::say(SelfVoicing::timeLeft(left));
 }
 
 void Timer::refresh() {

@@ -1,5 +1,7 @@
 // The count-down of the timed screens: whole seconds down from a start, shown as text and as a bar.
 #pragma once
+#include <limits>
+
 #include "engine/Component.h"
 
 namespace letrario {
@@ -46,7 +48,9 @@ protected:
 
 private:
     void refresh();
+    void warn();
     bool relaxed_ = false;
+    int warnedAt_ = std::numeric_limits<int>::max();  // the last warning said, in seconds left
 };
 
 }  // namespace letrario

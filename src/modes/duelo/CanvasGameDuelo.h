@@ -1,5 +1,6 @@
 // The Duelo screen: clue after clue for one letter, one point per right answer, two lives.
 #pragma once
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,8 @@ public:
     void declare(Fields& f) override;
 
 protected:
+    int spokenScore() const override { return puntuation; }
+    int spokenLives() const override { return std::max(0, vides); }
     void awake() override;
     void start() override;
 

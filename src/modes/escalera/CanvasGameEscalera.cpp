@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "coins/CoinsHelper.h"
 #include "content/DataBaseAccess.h"
@@ -26,6 +27,7 @@
 #include "progress/GamePrefs.h"
 #include "settings/TemesPref.h"
 #include "shell/SceneManagerQuira.h"
+#include "shell/SelfVoicing.h"
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
 #include "settings/GameSettings.h"
@@ -160,6 +162,7 @@ void CanvasGameEscalera::dealt(bool ok) {
 // sells no help, and the back key leads out.
 void CanvasGameEscalera::senseParaula() {
     senseParaula_ = true;
+    sayVerdict();
     setText(textConsigna, "");
     setText(textQuestion, Idioma::getText("ladder_not_ready"));
     if (buttonHelp) buttonHelp->setInteractable(false);
@@ -170,6 +173,9 @@ void CanvasGameEscalera::increaseParaula() {
     if (ParaulaSlot* row = currentRow()) {
         for (DropZone* z : row->zones()) z->setCursor(false);
         if (row->p) paraulesResoltes.push_back(row->p->getParaulaUnica());
+        // Said with the next rung's clue, which would otherwise cut it off at once.
+        verdict_ = SelfVoicing::sentence({SelfVoicing::verdict(true, row->p ? row->p->getParaulaUnica() : std::string()),
+                                          SelfVoicing::score(puntuation + 1)});
     }
     ++actualParaula;
     ++puntuation;
@@ -183,8 +189,17 @@ void CanvasGameEscalera::addCorrectAnswer(const Voltamot& p) {
 }
 
 void CanvasGameEscalera::readQuestion() {
-    if (senseParaula_ || !textQuestion) return;
-    TextToSpeechQuira::read(textQuestion->text());
+    if (senseParaula_ || !textQuestion) {
+        sayVerdict();
+        return;
+    }
+    const std::string verdict = std::exchange(verdict_, {});
+    if (SelfVoicing::isOn() && !verdict.empty()) SelfVoicing::say(SelfVoicing::sentence({verdict, textQuestion->text()}));
+    else TextToSpeechQuira::read(textQuestion->text());
+}
+
+void CanvasGameEscalera::sayVerdict() {
+    SelfVoicing::say(std::exchange(verdict_, {}));
 }
 
 void CanvasGameEscalera::correctSound() {
@@ -195,6 +210,7 @@ void CanvasGameEscalera::correctSound() {
 
 void CanvasGameEscalera::finishGame() {
     if (!isGameOver) return;
+    sayVerdict();
     if (buttonHelp) buttonHelp->setInteractable(false);
     startSequence("finishGame").wait(kTempsFinal).then([] {
         SceneManagerQuira::offerAdvertisement();

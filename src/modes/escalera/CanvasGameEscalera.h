@@ -82,6 +82,7 @@ protected:
     void onDisable() override;
 
 private:
+    void sayVerdict();
     void dealt(bool ok);
     void senseParaula();
     void updateScore();
@@ -94,6 +95,8 @@ private:
     AudioSource* audio_ = nullptr;
     std::u32string mascara_;
     bool senseParaula_ = false;
+    // The verdict on the rung just solved, said with what comes next.
+    std::string verdict_;
     bool keyboardUsed_ = false;
     int cursor_ = 0;
     std::u32string sobrants_;  // letters of the word just solved that the player may still type

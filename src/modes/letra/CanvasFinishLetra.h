@@ -17,6 +17,7 @@ protected:
     std::string modeKey() const override;
     int llindar() const override;
     int puntuacio() const override;
+    bool timed() const override { return true; }
     std::string etiquetaJugada() const override;
     std::string etiquetaNivell(int tema) const override;
     void report(int total, bool isBronce, bool isPlat, bool isGold) override;

@@ -71,6 +71,7 @@ public:
     void declare(Fields& f) override;
 
 protected:
+    int spokenScore() const override { return puntuation; }
     void awake() override;
     void start() override;
     void update() override;

@@ -18,11 +18,13 @@
 #include "modes/rosco/CanvasGame.h"
 #include "modes/rosco/FilaResposta.h"
 #include "progress/GamePref.h"
+#include "settings/GameSettings.h"
 #include "settings/TemesPref.h"
 #include "shell/LocalGameServices.h"
 #include "shell/MotionHelpers.h"
 #include "shell/PlayGames.h"
 #include "shell/SceneManagerQuira.h"
+#include "shell/SelfVoicing.h"
 #include "shell/Util.h"
 #include "progress/GameStats.h"
 
@@ -49,6 +51,7 @@ void CanvasFinish::declare(Fields& f) {
     f.component("imageTema", imageTema);
     f.component("imageButtonRoscoPref", imageButtonRoscoPref);
     f.component("textScoreTotal", textScoreTotal);
+    f.component("textRelaxed", textRelaxed);
     f.action("openLeaderBoard", [this] { openLeaderBoard(); });
     f.action("openAchivements", [this] { openAchivements(); });
     f.action("sharePoints", [this] { sharePoints(); });
@@ -88,6 +91,12 @@ void CanvasFinish::showResults() {
     }
     Logs::info("estrellesTotals " + std::to_string(estrellesTotals_) + " estrellesTema " + std::to_string(estrellesTema_));
     if (textTotalScore) textTotalScore->setText(Idioma::getText("total") + " " + std::to_string(estrellesTotals_));
+
+    const bool relaxed = timed && GameSettings::relaxedGame();
+    if (textRelaxed) {
+        textRelaxed->gameObject().setActive(relaxed);
+        if (relaxed) textRelaxed->setText(Idioma::getText("relaxed_clock_game"));
+    }
 
     // Back from the boards or medals it opened, the screen shows the same result unpaid.
     const bool again = LocalGameServices::takeRevisit(world().sceneName());
@@ -129,12 +138,31 @@ void CanvasFinish::showResults() {
     if (textFrase) textFrase->setText(Frases::getString(encerts, l / 2, true));
     showRespostes();
 
-    if (c < MIN_CORRECTES_COINS || again) {
+    const bool paid = c >= MIN_CORRECTES_COINS && !again;
+    sayResults(relaxed, paid ? coinsToUp : 0);
+    if (!paid) {
         if (paquetCoin) paquetCoin->setActive(false);
         return;
     }
     if (textCoins) textCoins->setText("+" + std::to_string(coinsToUp));
     if (coinAward) coinAward->award(coinsToUp);
+}
+
+// Played by ear, said once as the screen opens: how the rosco ended, its right, wrong and passed
+// letters, the stars, the coins it won and the relaxed clock's mark. Back from a board nothing
+// is new: the same account without the coins.
+void CanvasFinish::sayResults(bool relaxed, int coinsWon) const {
+    int right = 0, wrong = 0;
+    for (const auto& r : CanvasGame::respostes) {
+        right += r.correcte ? 1 : 0;
+        wrong += r.incorrecte ? 1 : 0;
+    }
+    const int passed = static_cast<int>(CanvasGame::respostes.size()) - right - wrong;
+    SelfVoicing::say(SelfVoicing::sentence(
+        {textFinish ? textFinish->text() : std::string(), SelfVoicing::fill("voice_results", {right, wrong, passed}),
+         SelfVoicing::fill("voice_stars", {estrellesTotals_}),
+         coinsWon > 0 ? SelfVoicing::fill("voice_coins_won", {coinsWon}) : std::string(),
+         relaxed ? Idioma::getText("relaxed_clock_game") : std::string()}));
 }
 
 void CanvasFinish::showRespostes() {

@@ -45,6 +45,8 @@ public:
     Image* imageTema = nullptr;
     Image* imageButtonRoscoPref = nullptr;
     Text* textScoreTotal = nullptr;
+    // Under the total: the mark of a timed rosco played on the relaxed clock, hidden otherwise.
+    Text* textRelaxed = nullptr;
 
     int getEstrellesTotals() const { return estrellesTotals_; }
     int getEstrellesTema() const { return estrellesTema_; }
@@ -64,6 +66,7 @@ protected:
 private:
     void showResults();
     void showRespostes();
+    void sayResults(bool relaxed, int coinsWon) const;
 
     int estrellesTotals_ = 0;
     int estrellesTema_ = 0;

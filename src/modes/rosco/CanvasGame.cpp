@@ -37,7 +37,6 @@
 #include "shell/PauseCover.h"
 #include "shell/SceneManagerQuira.h"
 #include "shell/SelfVoicing.h"
-#include "util/TextUtil.h"
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
 #include "settings/GameSettings.h"
@@ -336,6 +335,12 @@ void CanvasGame::readQuestion() {
 
 bool CanvasGame::canType() const { return started_ && !isRoscoComplet && !isGameOver; }
 
+// Played by ear: the verdict (with the word once it is right) and the right letters so far.
+void CanvasGame::sayVerdict(bool right) {
+    SelfVoicing::say(SelfVoicing::sentence({SelfVoicing::verdict(right, right && textUser ? textUser->text() : std::string()),
+                                            SelfVoicing::fill("voice_tally", {nCorrectes})}));
+}
+
 void CanvasGame::buttonClickAnswer() {
     if (validating || !canType()) return;
     if (buttonAnswer && !buttonAnswer->isInteractable()) return;
@@ -350,7 +355,7 @@ void CanvasGame::buttonClickAnswer() {
         updatePoints();
         playSound(success);
         textUser->setText(tile->pregunta.getParaulaUnica(typed));
-        SelfVoicing::say(Idioma::getText("voice_right") + ": " + textUser->text());
+        sayVerdict(true);
         // What is typed while the word shows belongs to the next letter.
         textUser->holdTyping();
         startSequence("voltamot").wait(1.0).then([this] { quodlet(); });
@@ -358,7 +363,7 @@ void CanvasGame::buttonClickAnswer() {
         parpadeix(textScore ? &textScore->gameObject() : nullptr, 3, 0.2);
     } else {
         playSound(error);
-        SelfVoicing::say(Idioma::getText("voice_wrong"));
+        sayVerdict(false);
         shake();
         changeColorTextUser(false);
         if (GamePref::isTimeRosco()) {
@@ -614,16 +619,6 @@ void CanvasGame::finishGame(bool timeUp) {
         respostes.push_back({tile->getTextLletra(), tile->pregunta.getParaulaUnica(), tile->esCorrecte, tile->esIncorrecte});
     }
     if (textUser) textUser->deactivate();
-    int right = 0, wrong = 0;
-    for (const auto& r : respostes) {
-        right += r.correcte ? 1 : 0;
-        wrong += r.incorrecte ? 1 : 0;
-    }
-    std::string summary = Idioma::getText("voice_results");
-    const std::string counts[] = {std::to_string(right), std::to_string(wrong),
-                                  std::to_string(static_cast<int>(respostes.size()) - right - wrong)};
-    for (int i = 0; i < 3; ++i) summary = TextUtil::replaceAll(summary, "%" + std::to_string(i + 1), counts[i]);
-    SelfVoicing::say(summary);
     startSequence("finish").wait(1.5).then([] {
         SceneManagerQuira::offerAdvertisement();
         SceneManagerQuira::openSceneStatic(ROSCO_FINISH_SCENE);

@@ -2,42 +2,123 @@
 
 #include <vector>
 
+#include "modes/common/Timer.h"
 #include "localisation/Idioma.h"
 #include "modes/rosco/RoscoTestSupport.h"
 #include "settings/PrefKeys.h"
+#include "shell/LocalGameServices.h"
 #include "shell/SelfVoicing.h"
 
 namespace letrario {
 namespace {
 
-// Played by ear (the spoken clues switched off), a short untimed wheel is told in order: each
-// clue with its letter line, the verdicts, the pass, F1 again, and the tally at the end.
-TEST(RoscoVoiceTest, AWheelPlayedByEarIsToldInOrder) {
-    test::RoscoGame g;
-    g.driver.settings().setInt(PrefKeys::playByEar, 1);
-    SelfVoicing::attach(g.driver.world());  // as the game shell does
-    std::vector<std::string> said;
-    SelfVoicing::recorder = [&](const std::string& text) { said.push_back(text); };
-    g.open(1, 1);
-    auto clue = [](const char* letter) {
+// Listens to every utterance of a game played by ear (the spoken clues switched off).
+class RoscoVoiceTest : public ::testing::Test {
+protected:
+    RoscoVoiceTest() {
+        g.driver.settings().setInt(PrefKeys::playByEar, 1);
+        SelfVoicing::attach(g.driver.world());  // as the game shell does
+        SelfVoicing::recorder = [this](const std::string& text) { said.push_back(text); };
+    }
+    ~RoscoVoiceTest() override { SelfVoicing::recorder = nullptr; }
+
+    static std::string clue(const char* letter) {
         return Idioma::getText("empieza") + " " + Idioma::quoted(letter) + ". " + test::fixtureClue("ES", 1, letter);
-    };
+    }
+    static std::string tally(int right) { return SelfVoicing::fill("voice_tally", {right}); }
+    // What was said from the n-th utterance on.
+    std::vector<std::string> from(size_t n) const {
+        return std::vector<std::string>(said.begin() + static_cast<long>(std::min(n, said.size())), said.end());
+    }
+
+    test::RoscoGame g;
+    std::vector<std::string> said;
+};
+
+// A short untimed wheel is told in order: each clue with its letter line, the verdicts with the
+// right letters so far, the pass, and F1 again.
+TEST_F(RoscoVoiceTest, AWheelPlayedByEarIsToldInOrder) {
+    g.open(1, 1);
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.back(), clue("A"));
     const std::string word = g.currentAnswer();
+    const size_t start = said.size() - 1;
     g.answerRight();
     g.answerWrong();
     g.driver.advanceSeconds(1.05);
     g.pass();
     g.driver.pressKey(Key::F1);
     const std::vector<std::string> wanted = {clue("A"),
-                                             Idioma::getText("voice_right") + ": " + word,
+                                             Idioma::getText("voice_right") + ": " + word + ". " + tally(1),
                                              clue("B"),
-                                             Idioma::getText("voice_wrong"),
+                                             Idioma::getText("voice_wrong") + ". " + tally(1),
                                              clue("C"),
                                              clue("C")};
-    EXPECT_EQ(std::vector<std::string>(said.end() - std::min(said.size(), wanted.size()), said.end()), wanted);
-    SelfVoicing::recorder = nullptr;
+    EXPECT_EQ(from(start), wanted);
+}
+
+// A timed wheel: a right answer, a pass, a miss, the clock's warnings (each once, none while the
+// clock stands), then the results.
+TEST_F(RoscoVoiceTest, ATimedWheelIsToldToItsResults) {
+    g.open(1, 1, true);
+    const size_t start = said.size() - 1;
+    const std::string word = g.currentAnswer();
+    g.answerRight();
+    g.pass();
+    g.answerWrong();
+    g.driver.advanceSeconds(1.05);
+    const size_t beforePause = said.size();
+    ASSERT_NE(g.game()->timer, nullptr);
+    g.game()->timer->pause();
+    g.driver.advanceSeconds(30);
+    EXPECT_EQ(said.size(), beforePause) << "nothing is said while the clock stands: " << said.back();
+    g.game()->timer->quitPause();
+    g.driver.advanceSeconds(200);
+    ASSERT_EQ(g.scene(), "RoscoFinishScene");
+    const int letters = static_cast<int>(CanvasGame::respostes.size());
+    const std::vector<std::string> wanted = {
+        clue("A"),
+        Idioma::getText("voice_right") + ": " + word + ". " + tally(1),
+        clue("B"),
+        clue("C"),
+        Idioma::getText("voice_wrong") + ". " + tally(1),
+        clue("D"),
+        SelfVoicing::fill("voice_time_minutes", {3}),
+        SelfVoicing::fill("voice_time_minutes", {2}),
+        Idioma::getText("voice_time_minute"),
+        SelfVoicing::fill("voice_time_seconds", {30}),
+        SelfVoicing::fill("voice_time_seconds", {10}),
+        SelfVoicing::fill("voice_time_seconds", {5}),
+        SelfVoicing::sentence({Idioma::getTextUp("time_up"), SelfVoicing::fill("voice_results", {1, 1, letters - 2}),
+                               SelfVoicing::fill("voice_stars", {0})}),
+    };
+    EXPECT_EQ(from(start), wanted);
+}
+
+// The results say the coins the rosco won once; shown again from a board they say the same
+// result without anything won.
+TEST_F(RoscoVoiceTest, TheResultsSayTheCoinsWonOnlyOnce) {
+    GamePref::saveTimeRosco(false);
+    TemesPref::saveTema(1);
+    TemesPref::saveRosco(1);
+    g.driver.settings().setString(GameControlPrefs::getRoscoKey(1, 1), test::savedText(std::string(6, 'S')));
+    CanvasGame::isTimeFinish = false;
+    CanvasGame::respostes.clear();
+    for (int i = 0; i < 8; ++i) CanvasGame::respostes.push_back({"A", "abeja", i < 6, i == 6});
+    const std::string result = SelfVoicing::sentence({Idioma::getTextUp("rosco_completado"),
+                                                      SelfVoicing::fill("voice_results", {6, 1, 1}),
+                                                      SelfVoicing::fill("voice_stars", {0})});
+    g.driver.loadScene("RoscoFinishScene");
+    g.driver.advanceFrames(1);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], SelfVoicing::sentence({result, SelfVoicing::fill("voice_coins_won", {20})}));
+    g.driver.advanceSeconds(3);
+    EXPECT_EQ(said.size(), 1u) << "said once, not every frame";
+    LocalGameServices::markRevisit("RoscoFinishScene");
+    g.driver.loadScene("RoscoFinishScene");
+    g.driver.advanceFrames(1);
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[1], result);
 }
 
 }  // namespace

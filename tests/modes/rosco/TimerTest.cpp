@@ -1,12 +1,17 @@
 // The count-down: three digits, a bar of the elapsed share that turns red, and the time-up flag.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/HeadlessDriver.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "modes/common/Timer.h"
+#include "localisation/Idioma.h"
+#include "settings/PrefKeys.h"
 #include "shell/ColorUtil.h"
+#include "shell/SelfVoicing.h"
 #include "RoscoTestSupport.h"
 
 namespace letrario {
@@ -133,6 +138,65 @@ TEST(RelaxedTimerTest, TheRelaxedClockDoublesTheCountAndMarksTheGame) {
         EXPECT_FALSE(timer->isTimeFinish);
         driver.advanceSeconds(1);
         EXPECT_TRUE(timer->isTimeFinish);
+    }
+}
+
+// Played by ear, the time left is said at each whole minute, then at 30, 10 and 5 seconds,
+// each once even when extra seconds bring a warning back; the relaxed clock warns over its
+// doubled count.
+TEST(TimerWarningTest, EachWarningIsSaidOnceOverTheWholeCount) {
+    const struct {
+        const char* name;
+        bool relaxed;
+        std::vector<int> warnings;
+    } cases[] = {
+        {"normal clock", false, {180, 120, 60, 30, 10, 5}},
+        {"relaxed clock", true, {360, 300, 240, 180, 120, 60, 30, 10, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessDriver driver(test::roscoResources());
+        Idioma::setResourcesFolder(test::roscoResources());
+        Idioma::saveIdioma("es");
+        Idioma::updateTranslations();
+        driver.settings().setInt("relaxed_clock", c.relaxed ? 1 : 0);
+        driver.settings().setInt(PrefKeys::playByEar, 1);
+        std::vector<std::string> said;
+        SelfVoicing::recorder = [&](const std::string& text) { said.push_back(text); };
+        GameObject* o = driver.world().createObject("Clock");
+        Timer* timer = o->addComponent<Timer>();
+        driver.advanceFrames(1);
+        timer->startTime();
+        driver.advanceSeconds(c.relaxed ? 370.5 : 170.5);  // 29 s left
+        timer->upTime(5);                                  // 34 s: the 30 s warning is not said again
+        timer->pause();
+        driver.advanceSeconds(60);
+        timer->quitPause();
+        driver.advanceSeconds(40);
+        ASSERT_TRUE(timer->isTimeFinish);
+        std::vector<std::string> wanted;
+        for (int w : c.warnings) wanted.push_back(SelfVoicing::timeLeft(w));
+        EXPECT_EQ(said, wanted);
+        SelfVoicing::recorder = nullptr;
+    }
+}
+
+TEST(TimerWarningTest, TheWarningsReadAsMinutesThenSeconds) {
+    const struct {
+        int seconds;
+        bool warns;
+        std::string spoken;
+    } cases[] = {
+        {180, true, "3 minutes left"}, {60, true, "One minute left"}, {90, false, ""},  {30, true, "30 seconds left"},
+        {10, true, "10 seconds left"}, {5, true, "5 seconds left"},    {4, false, ""},   {0, false, ""},
+    };
+    HeadlessDriver driver(test::roscoResources());
+    Idioma::setResourcesFolder(test::roscoResources());
+    Idioma::saveIdioma("en");
+    Idioma::updateTranslations();
+    for (const auto& c : cases) {
+        EXPECT_EQ(SelfVoicing::isTimeWarning(c.seconds), c.warns) << c.seconds;
+        if (c.warns) EXPECT_EQ(SelfVoicing::timeLeft(c.seconds), c.spoken) << c.seconds;
     }
 }
 
