@@ -75,10 +75,31 @@ std::vector<std::u32string> wordsOf(const std::u32string& text) {
     return words;
 }
 
+// The same word, or one the plural of the other: "ruedas" names "rueda" (and "rueda" names
+// "ruedas"), "luces" names "luz", "berries" names "berry", "jeux" names "jeu". Words under three
+// letters must match exactly, so "a" is not named by "as".
+bool sameWordOrPlural(const std::u32string& clueWord, const std::u32string& answerWord) {
+    if (clueWord == answerWord) return true;
+    auto plural = [](const std::u32string& shorter, const std::u32string& longer) {
+        if (shorter.size() < 3 || longer.size() <= shorter.size()) return false;
+        std::u32string_view rest(longer);
+        if (rest.substr(0, shorter.size()) == shorter) {
+            rest.remove_prefix(shorter.size());
+            return rest == U"s" || rest == U"es" || rest == U"x";
+        }
+        // luz → luces, berry → berries
+        const std::u32string stem = shorter.substr(0, shorter.size() - 1);
+        if (rest.substr(0, stem.size()) != stem) return false;
+        rest.remove_prefix(stem.size());
+        return (shorter.back() == U'z' && rest == U"ces") || (shorter.back() == U'y' && rest == U"ies");
+    };
+    return plural(answerWord, clueWord) || plural(clueWord, answerWord);
+}
+
 bool containsSequence(const std::vector<std::u32string>& words, const std::vector<std::u32string>& phrase) {
     if (phrase.empty() || phrase.size() > words.size()) return false;
     for (size_t i = 0; i + phrase.size() <= words.size(); ++i) {
-        if (std::equal(phrase.begin(), phrase.end(), words.begin() + static_cast<long>(i))) return true;
+        if (std::equal(phrase.begin(), phrase.end(), words.begin() + static_cast<long>(i), sameWordOrPlural)) return true;
     }
     return false;
 }

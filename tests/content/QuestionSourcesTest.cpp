@@ -211,6 +211,32 @@ TEST(QuestionSourcesTest, FaultsAcrossRowsAreNamedWhereTheyStand) {
         << "the fémur clue names hueso, but hueso is in the untimed rosco, not in the fémur's";
 }
 
+// A clue that names another answer of its rosco in the plural (or the singular of a plural
+// answer) hands it over just the same; a word that merely begins like the answer does not.
+TEST(QuestionSourcesTest, AClueNamingAnotherAnswerInThePluralIsNamed) {
+    struct Case {
+        const char* answer;
+        const char* clue;
+        bool named;
+    };
+    const Case cases[] = {
+        {"rueda", "Vehículo de dos ruedas.", true},    {"luz", "Se encienden las luces.", true},
+        {"berry", "Small berries on a bush.", true},   {"jeu", "Des jeux de société.", true},
+        {"ruedas", "Tiene una rueda.", true},          {"mar", "Los mares del sur.", true},
+        {"mar", "Marinero de agua dulce.", false},     {"rueda", "Ruedo de la plaza.", false},
+        {"sal", "Saltos y carreras.", false},          {"a", "Sacó un as.", false},
+    };
+    for (const auto& c : cases) {
+        auto rows = test::sourceRows("ES", {{4, "R", 1, 0, c.answer, "Clave de la fila."},
+                                            {4, "B", 1, 0, "bicicleta", c.clue}});
+        bool named = false;
+        for (const auto& issue : QuestionSources::check(rows, "ES")) {
+            if (issue.line == 3 && issue.message.starts_with("the clue names")) named = true;
+        }
+        EXPECT_EQ(named, c.named) << c.answer << " in «" << c.clue << "»";
+    }
+}
+
 TEST(QuestionSourcesTest, FiguresOfABank) {
     auto rows = test::sourceRows("FR", {{1, "A", 1, 0, "abeille", "Insecte qui fait le miel."},
                                         {2, "A", 1, 0, "abeille", "Elle pique."},
