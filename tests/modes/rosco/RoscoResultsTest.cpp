@@ -10,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/ScrollView.h"
 #include "modes/rosco/CanvasFinish.h"
+#include "settings/GameSettings.h"
 #include "shell/GameServices.h"
 #include "shell/LocalGameServices.h"
 #include "shell/ServicesCatalogue.h"
@@ -195,6 +196,29 @@ TEST_F(RoscoResultsTest, ShownAgainAfterTheBoardsItPaysAndReportsNothingTwice) {
     finish(std::string(6, 'S') + std::string(19, 'N'), false, false);
     g.driver.advanceSeconds(4);
     EXPECT_EQ(CoinsHelper::getCoins(), 140);
+}
+
+// The relaxed clock's mark stands under the stars of a timed rosco played on it, and nowhere
+// else: an untimed wheel has no clock, whatever the last timed game was.
+TEST_F(RoscoResultsTest, TheRelaxedMarkShowsOnlyForARelaxedTimedRosco) {
+    const struct {
+        const char* name;
+        bool timed;
+        bool relaxedGame;
+        bool shown;
+    } cases[] = {
+        {"timed on the relaxed clock", true, true, true},
+        {"timed on the normal clock", true, false, false},
+        {"untimed after a relaxed game", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSettings::setRelaxedGame(c.relaxedGame);
+        finish("SSN", c.timed, c.timed);
+        EXPECT_EQ(g.driver.isActive("Canvas/Relaxed"), c.shown);
+        if (c.shown) EXPECT_EQ(g.driver.text("Canvas/Relaxed"), Idioma::getText("relaxed_clock_game"));
+    }
+    GameSettings::setRelaxedGame(false);
 }
 
 TEST_F(RoscoResultsTest, TheAnswersOfTheWheelAreListed) {
