@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/KeyboardFocus.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "engine/World.h"
 #include "localisation/Idioma.h"
 #include "settings/GameSettings.h"
@@ -17,18 +18,6 @@ namespace {
 std::string& lastText() {
     static std::string text;
     return text;
-}
-
-// "ButtonRoscoTime" -> "rosco time": the last resort for a control with no text, such as an
-// icon; a translation of "control_" + that name ("control_back") comes first.
-std::string plainName(const std::string& name) {
-    std::string base = name.rfind("Button", 0) == 0 ? name.substr(6) : name;
-    std::string out;
-    for (char c : base) {
-        if (std::isupper(static_cast<unsigned char>(c)) && !out.empty()) out += ' ';
-        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return out;
 }
 
 }  // namespace
@@ -50,21 +39,61 @@ void SelfVoicing::repeat() {
 
 const std::string& SelfVoicing::last() { return lastText(); }
 
-std::string SelfVoicing::labelOf(const GameObject& control) {
-    std::string label;
-    for (const Text* t : control.getComponentsInChildren<Text>()) {
-        if (t->text().empty()) continue;
-        if (!label.empty()) label += ", ";
-        label += t->text();
+// "ButtonRoscoTime" -> "rosco time": the last resort for a control with no text, such as an
+// icon; a translation of "control_" + that name ("control_back") comes first.
+std::string SelfVoicing::fallbackName(const std::string& name) {
+    std::string base = name.rfind("Button", 0) == 0 ? name.substr(6) : name;
+    std::string out;
+    for (char c : base) {
+        if (std::isupper(static_cast<unsigned char>(c)) && !out.empty()) out += ' ';
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (!label.empty()) return label;
-    const std::string plain = plainName(control.name());
-    std::string tag = "control_" + plain;
+    return out;
+}
+
+namespace {
+
+// Signs alone ("?", "⌫") say nothing; words and numbers do.
+bool saysSomething(const std::string& text) {
+    for (char32_t c : utf8::decode(text)) {
+        if (utf8::toLower(c) != utf8::toUpper(c) || (c >= U'0' && c <= U'9')) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Its translated name first when it has one (an icon that also shows a price reads "Help: one
+// letter, 10"; the entries of a list share the name of their kind, "ButtonEscalera12" that of
+// "escalera"), then the label beside it in its row (a setting's value reads "Text size, 125 %"),
+// then the texts shown inside it.
+std::string SelfVoicing::nameTag(const std::string& objectName) {
+    std::string kind = objectName;
+    while (!kind.empty() && kind.back() >= '0' && kind.back() <= '9') kind.pop_back();
+    std::string tag = "control_" + fallbackName(kind);
     for (char& c : tag) {
         if (c == ' ') c = '_';
     }
-    const std::string translated = Idioma::getText(tag);
-    return translated.empty() || translated == tag ? plain : translated;
+    return tag;
+}
+
+std::string SelfVoicing::labelOf(const GameObject& control) {
+    const std::string tag = nameTag(control.name());
+    std::string label;
+    auto add = [&label](const std::string& text) {
+        if (!saysSomething(text)) return;
+        if (!label.empty()) label += ", ";
+        label += text;
+    };
+    if (const std::string name = Idioma::getText(tag); name != tag) add(name);
+    if (const GameObject* row = control.parent()) {
+        for (const auto& sibling : row->children()) {
+            if (sibling.get() == &control || sibling->name() != "Label" || !sibling->activeInHierarchy()) continue;
+            if (const Text* t = sibling->getComponent<Text>()) add(t->text());
+        }
+    }
+    for (const Text* t : control.getComponentsInChildren<Text>()) add(t->text());
+    return label.empty() ? fallbackName(control.name()) : label;
 }
 
 std::string SelfVoicing::verdict(bool right, const std::string& word) {

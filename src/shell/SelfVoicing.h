@@ -20,6 +20,11 @@ public:
     static const std::string& last();
     // What a control is called aloud: the texts shown inside it, or its translated name.
     static std::string labelOf(const GameObject& control);
+    // The last resort for a control with neither texts nor a "control_" translation.
+    static std::string fallbackName(const std::string& objectName);
+    // The translation tag of a control's name: "ButtonBack" -> "control_back", the entries of a
+    // list by their kind ("ButtonEscalera12" -> "control_escalera").
+    static std::string nameTag(const std::string& objectName);
     // Speaks every move of the keyboard's focus and answers F1, for as long as the world lives.
     static void attach(World& world);
     // Tests listen here to every utterance, in order.

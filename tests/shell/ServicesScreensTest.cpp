@@ -179,11 +179,11 @@ TEST_F(ServicesScreensTest, LeaderboardOpensOnTheAskedBoardWithTheLatestGamesFir
     EXPECT_FALSE(content->child(0)->find("Best")->activeSelf());
 
     // Another tab shows that board; a board without games says so.
-    ASSERT_TRUE(driver.click("Canvas/Tabs/Tab0"));
+    ASSERT_TRUE(driver.click("Canvas/Tabs/TabRosco"));
     driver.advanceFrames(1);
     EXPECT_EQ(driver.text("Canvas/Board/BoardHeader/Name"), "Rosco");
     EXPECT_EQ(rowTexts("Points"), std::vector<std::string>{"30"});
-    ASSERT_TRUE(driver.click("Canvas/Tabs/Tab3"));
+    ASSERT_TRUE(driver.click("Canvas/Tabs/TabCocoLoco"));
     driver.advanceFrames(1);
     EXPECT_EQ(driver.text("Canvas/Board/BestBox/Value"), "-");
     EXPECT_TRUE(rowTexts("Points").empty());
@@ -322,8 +322,10 @@ TEST_F(ServicesScreensTest, EachBoardSaysWhatItsNumberCounts) {
     driver.advanceFrames(1);
     auto* screen = driver.component<CanvasLeaderboard>("Canvas");
     const auto& boards = ServicesCatalogue::boards();
+    const char* tabs[] = {"TabRosco", "TabDuelo", "TabLetra", "TabCocoLoco", "TabRoscoTime"};  // in board order
+    ASSERT_EQ(boards.size(), std::size(tabs));
     for (size_t i = 0; i < boards.size(); ++i) {
-        ASSERT_TRUE(driver.click("Canvas/Tabs/Tab" + std::to_string(i))) << i;
+        ASSERT_TRUE(driver.click(std::string("Canvas/Tabs/") + tabs[i])) << i;
         EXPECT_EQ(screen->shownBoard(), static_cast<int>(i));
         const bool rosco = boards[i].modeTag.rfind("mode_rosco", 0) == 0;
         EXPECT_EQ(driver.text("Canvas/Board/BestBox/Label"), Idioma::getText(rosco ? "stars" : "best_score")) << i;

@@ -1,0 +1,116 @@
+// Played by ear, every control of every screen is said by a name a player understands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/GameComponents.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessDriver.h"
+#include "engine/Selectable.h"
+#include "engine/Utf8.h"
+#include "engine/World.h"
+#include "localisation/Idioma.h"
+#include "shell/SelfVoicing.h"
+#include "support/TestSupport.h"
+
+namespace letrario {
+namespace {
+
+const std::filesystem::path kResources = std::filesystem::path(LETRARIO_SOURCE_DIR) / "resources";
+
+std::string pathOf(const GameObject& o) {
+    std::string path = o.name();
+    for (const GameObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+bool hasLetter(const std::string& text) {
+    for (char32_t c : utf8::decode(text)) {
+        if (utf8::toLower(c) != utf8::toUpper(c)) return true;
+    }
+    return false;
+}
+
+// tag -> the cells of its row, language by language, from the shipped table.
+std::map<std::string, std::vector<std::string>> table(std::vector<std::string>& languages) {
+    std::ifstream in(kResources / "localisation" / "string.tsv");
+    std::map<std::string, std::vector<std::string>> rows;
+    std::string line;
+    bool header = true;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> cells;
+        std::stringstream cellsIn(line);
+        for (std::string cell; std::getline(cellsIn, cell, '\t');) cells.push_back(cell);
+        if (cells.empty()) continue;
+        if (header) {
+            languages.assign(cells.begin() + 1, cells.end());
+            header = false;
+        } else {
+            rows[cells[0]] = std::vector<std::string>(cells.begin() + 1, cells.end());
+        }
+    }
+    return rows;
+}
+
+// A control with neither a text of its own nor a translated name (an icon-only button) would be
+// said by its object's name taken apart ("button share" -> "share"), in English whatever the
+// language: each screen is opened and every control on it, shown or not, is checked. The names
+// it needs are in all nine languages.
+TEST(SpokenNamesTest, EveryControlOfEveryScreenHasASpokenName) {
+    HeadlessDriver driver(kResources, {720, 1280});
+    registerGameComponents(driver.registry());
+    test::skipHowToPlay(driver.settings());
+    Idioma::setResourcesFolder(kResources);
+    Idioma::saveIdioma("es");
+    Idioma::updateTranslations();
+
+    std::set<std::string> names;  // the "control_" rows the screens use
+    int screens = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kResources / "scenes")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string scene = entry.path().stem().string();
+        SCOPED_TRACE(scene);
+        if (!driver.loadScene(scene)) {
+            ADD_FAILURE() << "the screen does not open";
+            continue;
+        }
+        ++screens;
+        driver.advanceFrames(3);
+        // Every dialog and panel shown, as the player may open them, with their texts set.
+        for (Selectable* s : driver.world().findComponents<Selectable>(true)) {
+            for (GameObject* o = &s->gameObject(); o; o = o->parent()) o->setActive(true);
+        }
+        driver.advanceFrames(2);
+        for (Selectable* s : driver.world().findComponents<Selectable>(true)) {
+            const GameObject& o = s->gameObject();
+            const std::string plain = SelfVoicing::fallbackName(o.name());
+            const std::string label = SelfVoicing::labelOf(o);
+            EXPECT_NE(label, plain) << pathOf(o) << " is said only as \"" << plain << "\"";
+            // A price or a sign alone ("10", "?") names nothing.
+            EXPECT_TRUE(hasLetter(label)) << pathOf(o) << " is said only as \"" << label << "\"";
+            const std::string tag = SelfVoicing::nameTag(o.name());
+            if (Idioma::getText(tag) != tag) names.insert(tag);
+        }
+    }
+    EXPECT_GT(screens, 0);
+    EXPECT_FALSE(names.empty());
+
+    std::vector<std::string> languages;
+    const auto rows = table(languages);
+    for (const std::string& tag : names) {
+        const auto row = rows.find(tag);
+        ASSERT_NE(row, rows.end()) << tag;
+        for (size_t i = 0; i < languages.size(); ++i) {
+            const bool given = i < row->second.size() && row->second[i].find_first_not_of(" \t") != std::string::npos;
+            EXPECT_TRUE(given) << tag << " has no " << languages[i] << " text";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace letrario
