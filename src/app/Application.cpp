@@ -18,6 +18,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlUrlOpener.h"
 #include "localisation/Idioma.h"
+#include "shell/SpeechLog.h"
 #include "shell/Util.h"
 #include "util/CommandLineHelp.h"
 
@@ -57,6 +58,7 @@ struct Options {
     std::filesystem::path screenshot;  // a picture of the last frame, written on leaving
     bool debug = false;                // the game's own log messages on standard error
     bool reportFirstFrame = false;     // benchmarks: say when the first frame is on the screen
+    std::filesystem::path speechLog;   // every utterance, time-stamped, for checking play by ear
 };
 
 std::string parseOptions(const std::vector<std::string>& args, Options& options) {
@@ -91,6 +93,9 @@ std::string parseOptions(const std::vector<std::string>& args, Options& options)
             options.debug = true;
         } else if (a == "--first-frame") {
             options.reportFirstFrame = true;
+        } else if (a == "--speech-log") {
+            if (!value(v) || v.empty()) return "--speech-log needs a file name";
+            options.speechLog = v;
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return "--screenshot needs a file name";
             options.screenshot = v;
@@ -130,6 +135,9 @@ int run(const Options& options, std::ostream& err) {
     if (!folders) {
         err << "letrario: cannot find the game's resources next to " << SdlBackend::basePath().string() << "\n";
         return 1;
+    }
+    if (!options.speechLog.empty() && !SpeechLog::open(options.speechLog)) {
+        err << "letrario: cannot write the speech log " << options.speechLog.string() << "; playing without it\n";
     }
     const std::filesystem::path data = options.dataDir.empty() ? AppInfo::defaultDataFolder() : options.dataDir;
     // One copy of the game per profile: a second copy on the same folder plays without saving,
@@ -237,7 +245,7 @@ CommandLineHelp commandLine() {
     help.program = "letrario";
     help.manSection = 6;
     help.summary = "a word-quiz game of letter wheels, duels, ladders and hangman";
-    help.usage = {"[--data-dir DIR] [--scene NAME] [--window WxH] [--exit-after-frames N] [--screenshot FILE] [--first-frame] [--debug]",
+    help.usage = {"[--data-dir DIR] [--scene NAME] [--window WxH] [--exit-after-frames N] [--screenshot FILE] [--first-frame] [--debug] [--speech-log FILE]",
                   "--check-data [RESOURCES [GENERATED]] | --list-components | --manpage | --version | --help"};
     help.description =
         "Letrario is a word-quiz game. Its heart is the rosco: a ring of letter tiles, one clue per letter, whose "
@@ -257,6 +265,10 @@ CommandLineHelp commandLine() {
                             "monotonic clock, for timing the start."},
           {"--debug", "Write the game's own log messages (what each screen does) to standard error; without it only "
                       "problems with the device or the saved files are written."},
+          {"--speech-log FILE", "Append each thing the game says aloud (clues, and with play by ear the controls, "
+                                "verdicts, time warnings and results) to FILE, one line each after its local time, "
+                                "for checking a game played by ear. It holds the answers spoken; nothing is written "
+                                "without this option."},
           {"--screenshot FILE", "Draw without showing a window, then write the last frame to FILE as PNG and "
                                 "leave (after 60 frames unless --exit-after-frames says otherwise)."},
           {"--check-data [RESOURCES [GENERATED]]",

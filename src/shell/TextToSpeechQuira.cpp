@@ -1,5 +1,6 @@
 #include "shell/TextToSpeechQuira.h"
 #include "shell/SelfVoicing.h"
+#include "shell/SpeechLog.h"
 
 #include "engine/Prefs.h"
 #include "engine/Singleton.h"
@@ -47,6 +48,7 @@ void TextToSpeechQuira::speak(const std::string& txt) {
     inicializeSpeaker();
     stop();
     spoken = txt;
+    SpeechLog::write(txt);
     if (service) service->speak(txt, locale, GameSettings::speechVoice(locale), GameSettings::speechRate());
 }
 
