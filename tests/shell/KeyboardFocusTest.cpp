@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/GameComponents.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/KeyboardFocus.h"
 #include "engine/World.h"
 #include "localisation/Idioma.h"
+#include "progress/GamePref.h"
+#include "shell/LocalGameServices.h"
+#include "shell/PlayGames.h"
 #include "settings/PrefKeys.h"
 #include "support/TestSupport.h"
 
@@ -82,6 +87,8 @@ TEST_F(KeyboardFocusTest, AThemeListFollowsTheFocus) {
     driver.pressKey(Key::Tab);
     EXPECT_EQ(ringed(), "TopBar/ButtonHowToPlay");
     driver.pressKey(Key::Tab);
+    EXPECT_EQ(ringed(), "Header/ModeNormal");
+    driver.pressKey(Key::Tab);
     EXPECT_EQ(ringed(), "List/Content/Tema1");
     auto inSight = [&](const std::string& path) {
         GameObject* row = driver.find(path);
@@ -134,6 +141,79 @@ TEST_F(KeyboardFocusTest, ADialogHoldsTheFocusUntilEscapeClosesIt) {
     driver.pressKey(Key::Tab);
     EXPECT_EQ(ringed().find("DialogChangeLanguage"), std::string::npos) << ringed();
     EXPECT_FALSE(ringed().empty());
+}
+
+// Every control a pointer can work on these screens is also in the keyboard's reach: the mode
+// chip of the theme grid, the items of the main menu once it slides open, the board tabs.
+TEST_F(KeyboardFocusTest, TheModeChipSwitchesTheThemeGrid) {
+    driver.settings().setString("IDIOMA", "es");
+    test::skipHowToPlay(driver.settings());
+    GamePref::saveTimeRosco(false);
+    open("RoscoSelectTema");
+    while (ringed() != "Header/ModeNormal") {
+        driver.pressKey(Key::Tab);
+        ASSERT_NE(ringed(), "List/Content/Tema1") << "Tab passed the mode chip by";
+    }
+    driver.pressKey(Key::Enter);
+    driver.advanceFrames(3);
+    EXPECT_TRUE(GamePref::isTimeRosco());
+    EXPECT_EQ(driver.world().sceneName(), "RoscoSelectTema");
+    EXPECT_EQ(ringed(), "Header/ModeTime") << "the ring stays on the chip of the grid it opened";
+    driver.pressKey(Key::Space);
+    driver.advanceFrames(3);
+    EXPECT_FALSE(GamePref::isTimeRosco());
+    EXPECT_EQ(ringed(), "Header/ModeNormal");
+    // A click switches too, and leaves no ring behind.
+    ASSERT_TRUE(driver.click("Canvas/Header/ModeNormal"));
+    driver.advanceFrames(3);
+    EXPECT_TRUE(GamePref::isTimeRosco());
+    EXPECT_EQ(ringed(), "");
+    GamePref::saveTimeRosco(false);
+}
+
+TEST_F(KeyboardFocusTest, TheMainMenuOpensOntoItsItemsAndEscapeClosesIt) {
+    open("MainScene");
+    driver.pressKey(Key::Tab);
+    ASSERT_EQ(ringed(), "TopBar/ButtonMenu");
+    driver.pressKey(Key::Enter);
+    driver.advanceSeconds(1);
+    std::set<std::string> reached;
+    for (int i = 0; i < 12; ++i) {
+        driver.pressKey(Key::Tab);
+        reached.insert(ringed());
+    }
+    for (const char* item : {"ButtonSettings", "ButtonStatistics", "ButtonShare", "ButtonRate", "ButtonSendMail",
+                             "ButtonMyAPPs", "ButtonAbout", "ButtonLanguage"})
+        EXPECT_TRUE(reached.count(std::string("Dropdown/VerticalLayout/") + item)) << item;
+    EXPECT_FALSE(reached.count("Modes/ButtonRosco")) << "the open menu keeps the ring";
+    driver.pressKey(Key::Back);
+    driver.advanceSeconds(1);
+    EXPECT_EQ(driver.world().sceneName(), "MainScene") << "Escape closes the menu, not the game";
+    driver.pressKey(Key::Tab);
+    EXPECT_EQ(ringed().find("Dropdown"), std::string::npos) << ringed();
+}
+
+TEST_F(KeyboardFocusTest, TheBoardTabsAreReachedAndWorked) {
+    LocalGameServices local;
+    PlayGames::use(&local);
+    PlayGames::InicioSesionGooglePlayStatic();
+    struct Release {
+        ~Release() { PlayGames::use(nullptr); }
+    } release;
+    open("LeaderboardScene");
+    std::set<std::string> reached;
+    for (int i = 0; i < 10; ++i) {
+        driver.pressKey(Key::Tab);
+        reached.insert(ringed());
+    }
+    for (const char* tab : {"Tabs/TabRosco", "Tabs/TabRoscoTime", "Tabs/TabDuelo", "Tabs/TabLetra", "Tabs/TabCocoLoco"})
+        EXPECT_TRUE(reached.count(tab)) << tab;
+    const std::string before = driver.text("Canvas/Board/BoardHeader/Name");
+    for (int i = 0; i < 12 && ringed() != "Tabs/TabDuelo"; ++i) driver.pressKey(Key::Tab);
+    ASSERT_EQ(ringed(), "Tabs/TabDuelo");
+    driver.pressKey(Key::Enter);
+    driver.advanceFrames(2);
+    EXPECT_NE(driver.text("Canvas/Board/BoardHeader/Name"), before) << "Enter shows the tab's board";
 }
 
 }  // namespace

@@ -5,14 +5,18 @@
 #include "content/GameControlPrefs.h"
 #include "content/VariablesTemes.h"
 #include "engine/Camera.h"
+#include "engine/EventSystem.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
+#include "engine/KeyboardFocus.h"
+#include "engine/Selectable.h"
 #include "engine/Logs.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "localisation/Idioma.h"
 #include "modes/rosco/ButtonTemaPref.h"
 #include "progress/GamePref.h"
+#include "shell/SceneManagerQuira.h"
 #include "shell/MotionHelpers.h"
 
 namespace letrario {
@@ -26,6 +30,26 @@ void CanvasTemes::declare(Fields& f) {
     f.component("aspectUtility", aspectUtility);
     f.objects("mostrarTemps", mostrarTemps);
     f.objects("amagarTemps", amagarTemps);
+    f.action("switchMode", [this] { switchMode(); });
+}
+
+void CanvasTemes::switchMode() {
+    ringOnModeChip_ = world().events().keyboard().ringShown();
+    GamePref::saveTimeRosco(!GamePref::isTimeRosco());
+    SceneManagerQuira::openSceneStatic("RoscoSelectTema");
+}
+
+void CanvasTemes::start() {
+    if (!ringOnModeChip_) return;
+    ringOnModeChip_ = false;
+    for (const auto* shown : {&mostrarTemps, &amagarTemps}) {
+        for (GameObject* o : *shown) {
+            if (o && o->activeInHierarchy() && o->getComponent<Selectable>()) {
+                world().events().keyboard().focus(o);
+                return;
+            }
+        }
+    }
 }
 
 int CanvasTemes::getMaxEstrelles(int roscosPerTema) {

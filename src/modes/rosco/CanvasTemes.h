@@ -27,6 +27,10 @@ public:
     std::vector<GameObject*> mostrarTemps;
     std::vector<GameObject*> amagarTemps;
 
+    // The mode chip flips between the untimed and the timed grid. A switch made from the
+    // keyboard leaves the ring on the chip of the grid it opens.
+    void switchMode();
+
     // The stars a player can earn in the current language and mode: numbered themes × roscos.
     static int getMaxEstrelles(int roscosPerTema);
 
@@ -34,6 +38,10 @@ public:
 
 protected:
     void awake() override;
+    void start() override;
+
+private:
+    static inline bool ringOnModeChip_ = false;
 };
 
 }  // namespace letrario
