@@ -1,6 +1,7 @@
 #include "shell/SelfVoicing.h"
 
 #include <cctype>
+#include <memory>
 
 #include "engine/GameObject.h"
 #include "engine/KeyboardFocus.h"
@@ -132,8 +133,19 @@ std::string SelfVoicing::sentence(std::initializer_list<std::string> parts) {
 }
 
 void SelfVoicing::attach(World& world) {
-    world.events().keyboard().onFocusMoved().addListener([](GameObject* o) {
-        if (o) say(labelOf(*o));
+    // The first move on a screen says the screen's title before the control, so that a player who
+    // cannot see it knows where a button led.
+    auto announced = std::make_shared<std::string>();  // the screen whose title was said
+    world.events().keyboard().onFocusMoved().addListener([&world, announced](GameObject* o) {
+        if (!o) return;
+        std::string title;
+        if (world.sceneName() != *announced) {
+            *announced = world.sceneName();
+            if (GameObject* t = world.find("Canvas/TopBar/Title")) {
+                if (const Text* text = t->getComponent<Text>()) title = text->text();
+            }
+        }
+        say(sentence({title, labelOf(*o)}));
     });
     world.events().keyboard().onRepeat().addListener([] { repeat(); });
 }

@@ -9,11 +9,14 @@
 
 #include "app/GameComponents.h"
 #include "engine/GameObject.h"
+#include "engine/EventSystem.h"
 #include "engine/HeadlessDriver.h"
+#include "engine/KeyboardFocus.h"
 #include "engine/Selectable.h"
 #include "engine/Utf8.h"
 #include "engine/World.h"
 #include "localisation/Idioma.h"
+#include "settings/PrefKeys.h"
 #include "shell/SelfVoicing.h"
 #include "support/TestSupport.h"
 
@@ -110,6 +113,38 @@ TEST(SpokenNamesTest, EveryControlOfEveryScreenHasASpokenName) {
             EXPECT_TRUE(given) << tag << " has no " << languages[i] << " text";
         }
     }
+}
+
+// The first move of the ring on a screen says where the player is: the screen's title, then
+// the control; the next moves say the control alone.
+TEST(SpokenNamesTest, TheFirstMoveOnAScreenSaysItsTitle) {
+    HeadlessDriver driver(kResources, {720, 1280});
+    registerGameComponents(driver.registry());
+    test::skipHowToPlay(driver.settings());
+    Idioma::setResourcesFolder(kResources);
+    Idioma::saveIdioma("de");
+    Idioma::updateTranslations();
+    driver.settings().setInt(PrefKeys::playByEar, 1);
+    SelfVoicing::attach(driver.world());
+    std::vector<std::string> said;
+    SelfVoicing::recorder = [&](const std::string& text) { said.push_back(text); };
+    for (const char* scene : {"SettingsScene", "StatisticsScene"}) {
+        SCOPED_TRACE(scene);
+        said.clear();
+        ASSERT_TRUE(driver.loadScene(scene));
+        driver.advanceFrames(2);
+        const std::string title = driver.text("Canvas/TopBar/Title");
+        ASSERT_FALSE(title.empty());
+        driver.pressKey(Key::Tab);
+        GameObject* first = driver.world().events().keyboard().ringed();
+        ASSERT_NE(first, nullptr);
+        driver.pressKey(Key::Tab);
+        GameObject* second = driver.world().events().keyboard().ringed();
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(said, (std::vector<std::string>{SelfVoicing::sentence({title, SelfVoicing::labelOf(*first)}),
+                                                  SelfVoicing::labelOf(*second)}));
+    }
+    SelfVoicing::recorder = nullptr;
 }
 
 }  // namespace

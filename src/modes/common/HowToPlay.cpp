@@ -9,6 +9,8 @@
 #include "localisation/Idioma.h"
 #include "progress/GamePref.h"
 #include "settings/GameSettings.h"
+#include "shell/SelfVoicing.h"
+#include "util/TextUtil.h"
 
 namespace letrario {
 namespace {
@@ -57,6 +59,9 @@ void HowToPlay::show() {
     setText(dialog_, "Body/ImageBackground/ButtonOK/Label", Idioma::getText("OK"));
     dialog_->setSiblingIndex(static_cast<int>(gameObject().children().size()) - 1);  // over the whole screen
     if (GameObject* body = dialog_->find("Body")) body->setActive(true);
+    // Played by ear the page is read out; its line breaks are pauses.
+    SelfVoicing::say(SelfVoicing::sentence({Idioma::getText("how_to_play"), Idioma::getText("mode_" + page),
+                                            TextUtil::replaceAll(Idioma::getText("howto_" + page), "\n", " ")}));
 }
 
 void HowToPlay::close() {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "../duelo/DueloTestSupport.h"
 #include "engine/Input.h"
@@ -12,6 +13,9 @@
 #include "modes/common/HowToPlay.h"
 #include "progress/GamePref.h"
 #include "settings/GameSettings.h"
+#include "settings/PrefKeys.h"
+#include "shell/SelfVoicing.h"
+#include "util/TextUtil.h"
 
 namespace letrario {
 namespace {
@@ -55,6 +59,27 @@ TEST_F(HowToPlayTest, ThePageOpensByItselfOnlyTheFirstTimeAndAgainFromTheQuestio
         EXPECT_FALSE(page()->isShown());
         EXPECT_EQ(g.driver.world().sceneName(), scene);
     }
+}
+
+// Played by ear, a player who cannot see the page hears it: its title, the mode and the rules,
+// first by itself and again from the "?".
+TEST_F(HowToPlayTest, PlayedByEarThePageIsReadOut) {
+    g.setLanguage("fr");
+    g.driver.settings().setInt(PrefKeys::playByEar, 1);
+    std::vector<std::string> said;
+    SelfVoicing::recorder = [&](const std::string& text) { said.push_back(text); };
+    open("DueloSelectTema");
+    const std::string page = SelfVoicing::sentence(
+        {Idioma::getText("how_to_play"), Idioma::getText("mode_duelo"),
+         TextUtil::replaceAll(Idioma::getText("howto_duelo"), "\n", " ")});
+    EXPECT_EQ(said, std::vector<std::string>{page});
+    g.driver.pressKey(Key::Back);
+    g.driver.advanceFrames(1);
+    EXPECT_TRUE(g.driver.click("Canvas/TopBar/ButtonHowToPlay"));
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), page);
+    EXPECT_EQ(said.back().find('\n'), std::string::npos);
+    SelfVoicing::recorder = nullptr;
 }
 
 TEST_F(HowToPlayTest, TheRoscoScreenShowsTheTimedPageWhileItListsTimedWheels) {
