@@ -170,12 +170,29 @@ void KeyboardFocus::focus(GameObject* object) {
     shown_ = object != nullptr;
     events_.setSelected(object);
     if (object) {
+        std::erase_if(trail_, [object](const Weak<GameObject>& w) { return !w || w.get() == object; });
+        trail_.push_back(object);
         scrollIntoView(object);
         onFocusMoved_.invoke(object);
     }
 }
 
 void KeyboardFocus::moveTo(GameObject* object) { focus(object); }
+
+void KeyboardFocus::settle() {
+    if (!shown_ || events_.focusedField() || keptTab()) return;
+    GameObject* at = current();
+    const std::vector<GameObject*> all = controls();
+    auto reachable = [&](GameObject* o) { return o && std::find(all.begin(), all.end(), o) != all.end(); };
+    if (all.empty() || reachable(at)) return;
+    for (auto it = trail_.rbegin(); it != trail_.rend(); ++it) {
+        if (reachable(it->get())) {
+            focus(it->get());
+            return;
+        }
+    }
+    focus(all.front());
+}
 
 void KeyboardFocus::step(int direction) {
     const std::vector<GameObject*> all = controls();

@@ -57,6 +57,12 @@ public:
     // F1: asks a self-voicing game to say its last words again.
     Signal<>& onRepeat() { return onRepeat_; }
 
+    // Once a frame: while the keyboard is in use the ring never rests on nothing or behind a
+    // dialog. A new screen or a dialog gets it on its first control; a dialog that closes gives
+    // it back to the control it stood on before. A game screen whose answer field keeps the
+    // keys places its own focus.
+    void settle();
+
     // The ring, drawn by the world over everything else.
     void draw(DrawList& out, const ScreenFit& fit) const;
 
@@ -75,6 +81,8 @@ private:
     EventSystem& events_;
     bool shown_ = false;
     bool swallowSpace_ = false;
+    // The controls the ring stood on, the latest last.
+    std::vector<Weak<GameObject>> trail_;
     Signal<GameObject*> onFocusMoved_;
     Signal<> onRepeat_;
 };

@@ -463,6 +463,7 @@ void World::frame(double frameDuration, const std::vector<InputEvent>& events) {
     }
 
     layout();
+    events_.keyboard().settle();
     inFrame_ = false;
     applyPending();
     SettingsStore& store = context_.settings();

@@ -216,5 +216,36 @@ TEST_F(KeyboardFocusTest, TheBoardTabsAreReachedAndWorked) {
     EXPECT_NE(driver.text("Canvas/Board/BoardHeader/Name"), before) << "Enter shows the tab's board";
 }
 
+// While the keyboard is in use the ring is never lost: a screen opened from it, and a dialog
+// over it, start with the ring on their first control; a closed dialog gives it back.
+TEST_F(KeyboardFocusTest, TheRingFollowsTheKeyboardIntoNewScreensAndOutOfDialogs) {
+    driver.settings().setString("IDIOMA", "en");
+    open("MainScene");
+    while (ringed() != "Modes/ButtonRosco") driver.pressKey(Key::Tab);
+    driver.pressKey(Key::Enter);
+    driver.advanceFrames(4);
+    ASSERT_EQ(driver.world().sceneName(), "RoscoSelectTema");
+    ASSERT_TRUE(driver.isActive("Canvas/DialogHowToPlay/Body")) << "a first visit shows how to play";
+    EXPECT_NE(ringed().find("DialogHowToPlay/Body"), std::string::npos) << ringed();
+    driver.pressKey(Key::Enter);
+    driver.advanceFrames(2);
+    EXPECT_FALSE(driver.isActive("Canvas/DialogHowToPlay/Body"));
+    EXPECT_EQ(ringed(), "TopBar/ButtonBack") << "the screen's first control";
+    driver.pressKey(Key::Tab);
+    ASSERT_EQ(ringed(), "TopBar/ButtonHowToPlay");
+    driver.pressKey(Key::Space);
+    driver.advanceFrames(2);
+    ASSERT_TRUE(driver.isActive("Canvas/DialogHowToPlay/Body"));
+    EXPECT_NE(ringed().find("DialogHowToPlay/Body"), std::string::npos) << ringed();
+    driver.pressKey(Key::Back);
+    driver.advanceFrames(2);
+    EXPECT_EQ(ringed(), "TopBar/ButtonHowToPlay") << "back where the dialog was opened from";
+    // A pointer puts the ring away, and a screen opened by it shows none.
+    driver.click("Canvas/TopBar/ButtonBack");
+    driver.advanceFrames(3);
+    EXPECT_EQ(driver.world().sceneName(), "MainScene");
+    EXPECT_EQ(ringed(), "");
+}
+
 }  // namespace
 }  // namespace letrario
