@@ -130,6 +130,9 @@ TEST(SpokenNamesTest, TheFirstMoveOnAScreenSaysItsTitle) {
     SelfVoicing::recorder = [&](const std::string& text) { said.push_back(text); };
     for (const char* scene : {"SettingsScene", "StatisticsScene"}) {
         SCOPED_TRACE(scene);
+        // Each screen is come to by the pointer: one opened from the keyboard rings (and says) its
+        // first control at once.
+        if (driver.find("Canvas")) driver.click("Canvas");
         said.clear();
         ASSERT_TRUE(driver.loadScene(scene));
         driver.advanceFrames(2);
