@@ -109,6 +109,30 @@ std::string SelfVoicing::fill(const std::string& tag, std::initializer_list<int>
     return text;
 }
 
+std::string SelfVoicing::fillWords(const std::string& tag, std::initializer_list<std::string> values) {
+    std::string text = Idioma::getText(tag);
+    int n = 1;
+    for (const std::string& v : values) text = TextUtil::replaceAll(text, "%" + std::to_string(n++), v);
+    return text;
+}
+
+std::string SelfVoicing::letterAt(const std::string& letter, int position) {
+    return fillWords("voice_letter_at", {letter, std::to_string(position)});
+}
+
+std::string SelfVoicing::wordShape(const std::string& pattern) {
+    const std::u32string chars = utf8::decode(pattern);
+    std::string letters;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == U'_') continue;
+        if (!letters.empty()) letters += ", ";
+        letters += letterAt(utf8::encode(chars[i]), static_cast<int>(i) + 1);
+    }
+    const std::string length = std::to_string(chars.size());
+    if (letters.empty()) return fillWords("voice_word_length", {length});
+    return fillWords("voice_word_shape", {length, letters});
+}
+
 std::string SelfVoicing::score(int points) { return fill("voice_score", {points}); }
 
 bool SelfVoicing::isTimeWarning(int secondsLeft) {

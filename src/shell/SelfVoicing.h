@@ -44,6 +44,13 @@ public:
     static std::string sentence(std::initializer_list<std::string> parts);
     // A translated text with %1, %2 ... put in.
     static std::string fill(const std::string& tag, std::initializer_list<int> values);
+    // The same with words put in ("%1 in position %2" -> "A in position 1").
+    static std::string fillWords(const std::string& tag, std::initializer_list<std::string> values);
+    // What a sighted player reads of a word's pattern ("C A _ _" shown in letter boxes): its
+    // length and where each shown letter stands, "4 letters: C in position 1, A in position 2".
+    static std::string wordShape(const std::string& pattern);
+    // "R in position 3": one letter of a pattern, its place counted from 1.
+    static std::string letterAt(const std::string& letter, int position);
 };
 
 }  // namespace letrario

@@ -22,6 +22,7 @@
 #include "settings/TemesPref.h"
 #include "shell/ColorUtil.h"
 #include "shell/SceneManagerQuira.h"
+#include "shell/SelfVoicing.h"
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
 #include "util/TextUtil.h"
@@ -242,8 +243,14 @@ void CanvasGameLetra::sensePreguntes() {
     if (timer) timer->pause();
 }
 
+// By ear the clue comes with what the slot shows a sighted player: the word's length and where
+// the pair's letters (and any bought ones) stand.
 void CanvasGameLetra::readQuestion() {
     if (!pregunta_ || !textQuestion) return;
+    if (SelfVoicing::isOn()) {
+        SelfVoicing::say(SelfVoicing::sentence({textQuestion->text(), SelfVoicing::wordShape(textSlot(actualImage_))}));
+        return;
+    }
     TextToSpeechQuira::read(textQuestion->text());
 }
 
@@ -325,6 +332,7 @@ void CanvasGameLetra::buttonClickHelp() {
     CoinsHelper::downCoins(priceAjuda);
     setText(textCoinsAjuda, std::to_string(priceAjuda));
     if (mascara.empty()) mascara.assign(paraula.size(), U'_');
+    const std::u32string abans = mascara;
     if (!revealOneLetter(mascara, paraula)) return;
     const std::string patro = utf8::toUpper(utf8::encode(mascara));
     setSlot(actualImage_, patro, false);
@@ -336,6 +344,13 @@ void CanvasGameLetra::buttonClickHelp() {
         if (textUser) textUser->setText(utf8::encode(paraula));
         buttonClickAnswer();
         return;
+    }
+    // The letter bought, said by its place (the word completed by it says its verdict instead).
+    for (size_t i = 0; i < mascara.size() && i < abans.size(); ++i) {
+        if (mascara[i] != abans[i]) {
+            SelfVoicing::say(SelfVoicing::letterAt(utf8::encode(utf8::toUpper(mascara[i])), static_cast<int>(i) + 1));
+            break;
+        }
     }
     focusInput();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "modes/letra/CanvasFinishLetra.h"
 #include "modes/letra/LetraTestSupport.h"
 #include "progress/GamePrefs.h"
@@ -37,6 +38,44 @@ TEST_F(LetraVoiceTest, EachVerdictIsSaidWithTheScore) {
     g.typeAndEnter("zzzz");
     EXPECT_EQ(said.back(), Idioma::getText("voice_wrong") + ". " + SelfVoicing::score(1));
     EXPECT_EQ(said.back().find(next), std::string::npos);
+}
+
+// By ear the clue comes with what the slot shows: the length and where the pair's letters
+// stand (an accented letter as written, a pair letter found twice only at its first place).
+TEST_F(LetraVoiceTest, TheClueSaysTheLengthAndWhereThePairStands) {
+    const struct {
+        const char* pattern;
+        const char* shape;
+    } cases[] = {
+        {"CA__", "4 letras: C en la posición 1, A en la posición 2"},
+        {"_AC_", "4 letras: A en la posición 2, C en la posición 3"},
+        {"C_ÁS___", "7 letras: C en la posición 1, Á en la posición 3, S en la posición 4"},
+        {"_____", "5 letras"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SelfVoicing::wordShape(c.pattern), c.shape) << c.pattern;
+
+    g.openPair("AC");
+    const std::string word = g.answer();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), g.game()->textQuestion->text() + ". " +
+                               SelfVoicing::wordShape(CanvasGameLetra::getPatro(word, "A", "C")));
+}
+
+// A bought letter is said by its place, as the slot shows it; the clue said again (F1 or the
+// read button) then tells the pattern with it.
+TEST_F(LetraVoiceTest, ABoughtLetterIsSaidByItsPlace) {
+    g.openPair("AC");
+    const std::string before = g.game()->textSlot(1);
+    g.game()->buttonClickHelp();
+    const std::u32string was = utf8::decode(before);
+    const std::u32string now = utf8::decode(g.game()->textSlot(1));
+    ASSERT_EQ(was.size(), now.size());
+    size_t at = 0;
+    while (at < now.size() && was[at] == now[at]) ++at;
+    ASSERT_LT(at, now.size()) << "one letter shown more";
+    EXPECT_EQ(said.back(), SelfVoicing::letterAt(utf8::encode(now[at]), static_cast<int>(at) + 1));
+    g.game()->readQuestion();
+    EXPECT_EQ(said.back(), g.game()->textQuestion->text() + ". " + SelfVoicing::wordShape(g.game()->textSlot(1)));
 }
 
 // The results are said once as they open: the score, the best it beat, the coins won, and the
