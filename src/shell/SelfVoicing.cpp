@@ -102,6 +102,10 @@ std::string SelfVoicing::verdict(bool right, const std::string& word) {
     return word.empty() ? Idioma::getText("voice_right") : Idioma::getText("voice_right") + ": " + word;
 }
 
+std::string SelfVoicing::missed(const std::string& shownAnswer) {
+    return shownAnswer.empty() ? verdict(false, {}) : fillWords("voice_wrong_it_was", {shownAnswer});
+}
+
 std::string SelfVoicing::fill(const std::string& tag, std::initializer_list<int> values) {
     std::string text = Idioma::getText(tag);
     int n = 1;

@@ -33,6 +33,9 @@ public:
     // --- what the game screens say, in the interface language
     // "Right: abeja" or "Wrong"; the word is given only once the answer is right.
     static std::string verdict(bool right, const std::string& word);
+    // A miss where the screen then shows the right answer: "Wrong, it was: abeja" ("Wrong" when
+    // none is shown).
+    static std::string missed(const std::string& shownAnswer);
     // "Score: 3".
     static std::string score(int points);
     // The clock's warnings: every whole minute left, then 30, 10 and 5 seconds.

@@ -253,7 +253,7 @@ void bl_GameManager::SuccessSentence() {
 
 void bl_GameManager::FailedSentence() {
     endWord();
-    SelfVoicing::say(SelfVoicing::sentence({SelfVoicing::verdict(false, {}), SelfVoicing::score(CurrentScore)}));
+    SelfVoicing::say(SelfVoicing::sentence({SelfVoicing::missed(CurrentWord), SelfVoicing::score(CurrentScore)}));
     for (Body2D* b : Rigid2D) {
         if (!b) continue;
         b->simulated = true;

@@ -101,11 +101,11 @@ void AnswerScreen::playClip(const std::string& clip) {
     audio_->play();
 }
 
-void AnswerScreen::changeColorTextUser(bool correcte) {
+void AnswerScreen::changeColorTextUser(bool correcte, const std::string& shownAnswer) {
     GameStats::answer(correcte);
     const int points = spokenScore();
     const int lives = spokenLives();
-    SelfVoicing::say(SelfVoicing::sentence({SelfVoicing::verdict(correcte, correcte ? textUsuari() : std::string()),
+    SelfVoicing::say(SelfVoicing::sentence({correcte ? SelfVoicing::verdict(true, textUsuari()) : SelfVoicing::missed(shownAnswer),
                                             points >= 0 ? SelfVoicing::score(points) : std::string(),
                                             lives >= 0 ? SelfVoicing::fill("voice_lives", {lives}) : std::string()}));
     if (!imageInputTextUser) return;

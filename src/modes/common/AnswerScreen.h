@@ -69,8 +69,9 @@ protected:
     // Stops any speech and plays the clip when the sound is on.
     void playClip(const std::string& clip);
     // The field takes the verdict's colour for as long as the answer is shown; played by ear,
-    // the verdict is said with the word in the field (the answer, once right) and the score.
-    void changeColorTextUser(bool correcte);
+    // the verdict is said with the word in the field (the answer, once right) and the score, and
+    // a miss with the right answer when the screen shows it (`shownAnswer`).
+    void changeColorTextUser(bool correcte, const std::string& shownAnswer = {});
     // The score said after a verdict; a screen without one says none.
     virtual int spokenScore() const { return -1; }
     // The lives left, said after the score by a screen that counts them.

@@ -147,13 +147,14 @@ void CanvasGameDuelo::buttonClickAnswer() {
         changeColorTextUser(true);
         parpadeix(textScore ? &textScore->gameObject() : nullptr, 3, 0.2);
     } else {
-        setAjuda(pregunta_->getParaulaUnica(typed));
+        const std::string solucio = pregunta_->getParaulaUnica(typed);
+        setAjuda(solucio);
         if (textSolucio) textSolucio->setActive(true);
         --vides;
         updateVides();
         playClip(error);
         startShake();
-        changeColorTextUser(false);
+        changeColorTextUser(false, solucio);
     }
 
     if (vides == 1 && isParpadeix_) {

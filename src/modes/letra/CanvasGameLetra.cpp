@@ -366,13 +366,17 @@ void CanvasGameLetra::update() {
     }
 }
 
-// The word the player was looking for stays in red for a moment before the results.
+// The word the player was looking for stays in red for a moment before the results (and is
+// said, played by ear).
 void CanvasGameLetra::finishGame() {
     if (!isGameOver) return;
-    if (textEmpiezaPor && pregunta_ && !resolta_) {
+    const bool muestra = textEmpiezaPor && pregunta_ && !resolta_;
+    if (muestra) {
         textEmpiezaPor->setColor(ColorUtil::hexToColor(kColorIncorrecte));
         textEmpiezaPor->setText(spaced(utf8::toUpper(pregunta_->getParaulaUnica())));
     }
+    SelfVoicing::say(muestra ? SelfVoicing::fillWords("voice_time_up_it_was", {pregunta_->getParaulaUnica()})
+                             : Idioma::getText("time_up"));
     setInteractable(buttonAnswer, false);
     setInteractable(buttonHelp, false);
     stopSequences("voltamot");

@@ -336,8 +336,9 @@ void CanvasGame::readQuestion() {
 bool CanvasGame::canType() const { return started_ && !isRoscoComplet && !isGameOver; }
 
 // Played by ear: the verdict (with the word once it is right) and the right letters so far.
-void CanvasGame::sayVerdict(bool right) {
-    SelfVoicing::say(SelfVoicing::sentence({SelfVoicing::verdict(right, right && textUser ? textUser->text() : std::string()),
+void CanvasGame::sayVerdict(bool right, const std::string& shownAnswer) {
+    SelfVoicing::say(SelfVoicing::sentence({right ? SelfVoicing::verdict(true, textUser ? textUser->text() : std::string())
+                                                  : SelfVoicing::missed(shownAnswer),
                                             SelfVoicing::fill("voice_tally", {nCorrectes})}));
 }
 
@@ -363,12 +364,14 @@ void CanvasGame::buttonClickAnswer() {
         parpadeix(textScore ? &textScore->gameObject() : nullptr, 3, 0.2);
     } else {
         playSound(error);
-        sayVerdict(false);
+        // A timed wheel shows the word of a miss, so it is said with the verdict.
+        const std::string shown = GamePref::isTimeRosco() ? tile->pregunta.getParaulaUnica() : std::string();
+        sayVerdict(false, shown);
         shake();
         changeColorTextUser(false);
         if (GamePref::isTimeRosco()) {
             // The letter is closed for good: show its word while the miss flashes, to learn it.
-            textUser->setText(tile->pregunta.getParaulaUnica());
+            textUser->setText(shown);
             textUser->holdTyping();
             startSequence("voltamot").wait(1.0).then([this] { quodlet(); });
         } else {

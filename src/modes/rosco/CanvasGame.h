@@ -134,7 +134,7 @@ private:
     void playSound(const std::string& clip);
     void changeColorTextUser(bool correct);
     void shake();
-    void sayVerdict(bool right);
+    void sayVerdict(bool right, const std::string& shownAnswer = {});
     void parpadeix(GameObject* object, int times, double period);
     void setSoundImage();
     void setInterectable(bool on);

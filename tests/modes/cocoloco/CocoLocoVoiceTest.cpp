@@ -10,7 +10,7 @@ namespace letrario {
 namespace {
 
 // Played by ear, each word of the hangman ends with a verdict and the score: the word once
-// found, "wrong" alone once the figure is complete.
+// found, and once the figure is complete the word the tiles then show.
 TEST(CocoLocoVoiceTest, EachWordEndsWithItsVerdictAndTheScore) {
     test::CocoGame g;
     g.driver.settings().setInt(PrefKeys::playByEar, 1);
@@ -28,7 +28,7 @@ TEST(CocoLocoVoiceTest, EachWordEndsWithItsVerdictAndTheScore) {
         if (bl_Key* k = g.key(c)) k->Select();
     }
     ASSERT_FALSE(said.empty());
-    EXPECT_EQ(said.back(), SelfVoicing::sentence({SelfVoicing::verdict(false, {}), SelfVoicing::score(1)}));
+    EXPECT_EQ(said.back(), SelfVoicing::sentence({SelfVoicing::missed(next), SelfVoicing::score(1)}));
     SelfVoicing::recorder = nullptr;
 }
 

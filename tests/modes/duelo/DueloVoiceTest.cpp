@@ -11,7 +11,7 @@ namespace letrario {
 namespace {
 
 // Played by ear, each verdict of a duel is said with the answer once right, the score and the
-// lives left, in the interface language; the answer of a miss is not said.
+// lives left, in the interface language; a miss with the answer the screen then shows.
 TEST(DueloVoiceTest, EachVerdictIsSaidWithTheScoreAndTheLives) {
     for (const char* lang : {"es", "de"}) {
         SCOPED_TRACE(lang);
@@ -29,9 +29,7 @@ TEST(DueloVoiceTest, EachVerdictIsSaidWithTheScoreAndTheLives) {
         g.driver.advanceSeconds(1.05);
         const std::string missed = g.answer();
         g.answerWrong();
-        EXPECT_EQ(said.back(), Idioma::getText("voice_wrong") + ". " + SelfVoicing::score(1) + ". " +
-                                   SelfVoicing::fill("voice_lives", {1}));
-        EXPECT_EQ(said.back().find(missed), std::string::npos);
+        EXPECT_EQ(said.back(), SelfVoicing::missed(missed) + ". " + SelfVoicing::score(1) + ". " + SelfVoicing::fill("voice_lives", {1}));
         SelfVoicing::recorder = nullptr;
     }
 }

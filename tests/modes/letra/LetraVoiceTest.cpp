@@ -78,6 +78,24 @@ TEST_F(LetraVoiceTest, ABoughtLetterIsSaidByItsPlace) {
     EXPECT_EQ(said.back(), g.game()->textQuestion->text() + ". " + SelfVoicing::wordShape(g.game()->textSlot(1)));
 }
 
+// When the clock runs out the word looked for shows in red, and is said; a word solved just
+// before leaves nothing to show.
+TEST_F(LetraVoiceTest, TheEndSaysTheWordThatWasShown) {
+    for (bool solvedLast : {false, true}) {
+        SCOPED_TRACE(solvedLast ? "solved just before" : "word left");
+        said.clear();
+        g.openPair("AC");
+        g.driver.advanceSeconds(solvedLast ? 198.2 : 197.0);  // under a second (or two) left
+        ASSERT_FALSE(CanvasGameLetra::isGameOver);
+        const std::string word = g.answer();
+        if (solvedLast) g.typeAndEnter(word);
+        for (int frame = 0; frame < 180 && !CanvasGameLetra::isGameOver; ++frame) g.driver.advanceFrames(1);
+        ASSERT_TRUE(CanvasGameLetra::isGameOver);
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back(), solvedLast ? Idioma::getText("time_up") : SelfVoicing::fillWords("voice_time_up_it_was", {word}));
+    }
+}
+
 // The results are said once as they open: the score, the best it beat, the coins won, and the
 // relaxed clock's mark, which the screen shows under the total only for a relaxed race. Shown
 // again from a board, nothing is won or beaten any more.

@@ -36,7 +36,7 @@ protected:
 };
 
 // A short untimed wheel is told in order: each clue with its letter line, the verdicts with the
-// right letters so far, the pass, and F1 again.
+// right letters so far (a miss without its word, which stays to be found), the pass, and F1 again.
 TEST_F(RoscoVoiceTest, AWheelPlayedByEarIsToldInOrder) {
     g.open(1, 1);
     ASSERT_FALSE(said.empty());
@@ -57,7 +57,7 @@ TEST_F(RoscoVoiceTest, AWheelPlayedByEarIsToldInOrder) {
     EXPECT_EQ(from(start), wanted);
 }
 
-// A timed wheel: a right answer, a pass, a miss, the clock's warnings (each once, none while the
+// A timed wheel: a right answer, a pass, a miss (said with the word the wheel then shows), the clock's warnings (each once, none while the
 // clock stands), then the results.
 TEST_F(RoscoVoiceTest, ATimedWheelIsToldToItsResults) {
     g.open(1, 1, true);
@@ -65,6 +65,7 @@ TEST_F(RoscoVoiceTest, ATimedWheelIsToldToItsResults) {
     const std::string word = g.currentAnswer();
     g.answerRight();
     g.pass();
+    const std::string missed = g.currentAnswer();
     g.answerWrong();
     g.driver.advanceSeconds(1.05);
     const size_t beforePause = said.size();
@@ -81,7 +82,7 @@ TEST_F(RoscoVoiceTest, ATimedWheelIsToldToItsResults) {
         Idioma::getText("voice_right") + ": " + word + ". " + tally(1),
         clue("B"),
         clue("C"),
-        Idioma::getText("voice_wrong") + ". " + tally(1),
+        SelfVoicing::missed(missed) + ". " + tally(1),
         clue("D"),
         SelfVoicing::fill("voice_time_minutes", {3}),
         SelfVoicing::fill("voice_time_minutes", {2}),
