@@ -152,7 +152,15 @@ void bl_GameManager::CreateWord() {
     playing_ = !AllChars.empty();
     if (buttonHelp) buttonHelp->setInteractable(playing_);
     setTrys();
-    if (!playing_) noWord();
+    if (!playing_) {
+        noWord();
+        return;
+    }
+    // By ear a new word is told by its length and what of it shows; a theme drawn at random by
+    // its name too, as the screen shows it.
+    SelfVoicing::say(SelfVoicing::sentence(
+        {stored == CocoLocoTemes::TEMA_ALEATORI_GUARDAT ? Idioma::getText(CocoLocoTemes::getNameTag(temaParaula_)) : std::string(),
+         SelfVoicing::fillWords("voice_word_length", {std::to_string(cacheChars.size())}), spokenWord()}));
 }
 
 // A theme without words the screen can show: it says so and takes no keys; back still leads out.
@@ -191,7 +199,34 @@ bool bl_GameManager::NewSelect(const std::string& _char) {
         OnError();
         CheckProgress();
     }
+    // By ear each key is told with the word as it now stands (and a miss with the misses left);
+    // the key that ends the word leaves it to the word's verdict.
+    if (playing_) {
+        const std::string letter = utf8::toUpper(_char);
+        SelfVoicing::say(SelfVoicing::sentence(
+            {SelfVoicing::fillWords(found ? "voice_letter_yes" : "voice_letter_no", {letter}),
+             found ? std::string() : SelfVoicing::fill("voice_misses_left", {std::max(0, Trys)}), spokenWord()}));
+    }
     return found;
+}
+
+std::string bl_GameManager::spokenWord() const {
+    const std::string blank = Idioma::getText("voice_blank");
+    std::string out;
+    size_t tile = 0;
+    bool newWord = false;
+    for (char32_t c : utf8::decode(CurrentWord)) {
+        if (isGap(c)) {
+            newWord = !out.empty();
+            continue;
+        }
+        if (tile >= cacheChars.size()) break;
+        const bl_Char* t = cacheChars[tile++];
+        if (!out.empty()) out += newWord ? ", " : " ";
+        newWord = false;
+        out += t->isVisibleChar ? utf8::toUpper(t->Char) : blank;
+    }
+    return out;
 }
 
 void bl_GameManager::ActiveLetters(const std::string& letter) {

@@ -66,6 +66,9 @@ public:
 
     // A key press: reveals every tile of the letter, or costs a try. True when the word holds it.
     bool NewSelect(const std::string& _char);
+    // The word as its tiles show it, to be said: each shown letter in upper case, a "blank" for
+    // each hidden one, a comma between words ("blank E blank blank E").
+    std::string spokenWord() const;
     void CreateWord();
     void CleanSentence();
     void Reset();
