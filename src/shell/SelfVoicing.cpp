@@ -78,6 +78,22 @@ std::string SelfVoicing::nameTag(const std::string& objectName) {
     return tag;
 }
 
+std::string SelfVoicing::switchState(const std::string& nameTag, bool on) {
+    return Idioma::getText(nameTag) + ", " + Idioma::getText(on ? "on" : "off");
+}
+
+std::string SelfVoicing::stateOf(const GameObject& control) {
+    const std::string& name = control.name();
+    if (name == "ButtonSound") return Idioma::getText(TextToSpeechQuira::isSound() ? "on" : "off");
+    // The chip shows the grid's mode; Enter gives the other one.
+    if (name == "ModeNormal" || name == "ModeTime") {
+        const bool timed = name == "ModeTime";
+        return Idioma::getText("voice_selected") + ". " +
+               fillWords("voice_switch_to", {Idioma::getText(timed ? "mode_rosco" : "mode_rosco_time")});
+    }
+    return {};
+}
+
 std::string SelfVoicing::labelOf(const GameObject& control) {
     const std::string tag = nameTag(control.name());
     std::string label;
@@ -94,7 +110,9 @@ std::string SelfVoicing::labelOf(const GameObject& control) {
         }
     }
     for (const Text* t : control.getComponentsInChildren<Text>()) add(t->text());
-    return label.empty() ? fallbackName(control.name()) : label;
+    if (label.empty()) label = fallbackName(control.name());
+    if (const std::string state = stateOf(control); !state.empty()) label += ", " + state;
+    return label;
 }
 
 std::string SelfVoicing::verdict(bool right, const std::string& word) {

@@ -22,6 +22,11 @@ public:
     static std::string labelOf(const GameObject& control);
     // The last resort for a control with neither texts nor a "control_" translation.
     static std::string fallbackName(const std::string& objectName);
+    // A switch said with its state: "Read clues aloud, on".
+    static std::string switchState(const std::string& nameTag, bool on);
+    // The state a control stands in, said after its name: the speaker button's on or off, the
+    // Rosco mode chip's "selected" and what Enter switches it to; "" for any other control.
+    static std::string stateOf(const GameObject& control);
     // The translation tag of a control's name: "ButtonBack" -> "control_back", the entries of a
     // list by their kind ("ButtonEscalera12" -> "control_escalera").
     static std::string nameTag(const std::string& objectName);

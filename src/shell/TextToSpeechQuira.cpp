@@ -52,6 +52,13 @@ void TextToSpeechQuira::speak(const std::string& txt) {
     if (service) service->speak(txt, locale, GameSettings::speechVoice(locale), GameSettings::speechRate());
 }
 
+bool TextToSpeechQuira::switchSound() {
+    saveSound(!isSound());
+    if (!SelfVoicing::isOn()) return false;
+    SelfVoicing::say(SelfVoicing::switchState("control_sound", isSound()));
+    return true;
+}
+
 void TextToSpeechQuira::read(const std::string& txt) {
     // Played by ear, the clue is spoken whatever the speaker button says.
     if (SelfVoicing::isOn()) SelfVoicing::say(txt);

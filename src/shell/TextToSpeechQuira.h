@@ -18,6 +18,9 @@ public:
 
     static bool isSound();
     static void saveSound(bool isSound);
+    // The speaker button of the game screens: spoken clues on or off. Played by ear the new
+    // state is said, and true returned (the clue is then not read again over it).
+    static bool switchSound();
     // The speech locale of the current interface language ("es-ES", "fr-FR", ... "en-GB").
     static std::string getIdioma();
     static void inicializeSpeaker();

@@ -16,8 +16,10 @@
 #include "engine/Utf8.h"
 #include "engine/World.h"
 #include "localisation/Idioma.h"
+#include "progress/GamePref.h"
 #include "settings/PrefKeys.h"
 #include "shell/SelfVoicing.h"
+#include "shell/TextToSpeechQuira.h"
 #include "support/TestSupport.h"
 
 namespace letrario {
@@ -147,6 +149,56 @@ TEST(SpokenNamesTest, TheFirstMoveOnAScreenSaysItsTitle) {
         EXPECT_EQ(said, (std::vector<std::string>{SelfVoicing::sentence({title, SelfVoicing::labelOf(*first)}),
                                                   SelfVoicing::labelOf(*second)}));
     }
+    SelfVoicing::recorder = nullptr;
+}
+
+// A switch is said with its state: the Rosco mode chip as selected with what Enter gives, and
+// again once Enter has switched it; the speaker button of a game with on or off, and its new
+// state when worked (not the clue again over it).
+TEST(SpokenNamesTest, SwitchesAreSaidWithTheirState) {
+    HeadlessDriver driver(kResources, {720, 1280});
+    registerGameComponents(driver.registry());
+    test::skipHowToPlay(driver.settings());
+    Idioma::setResourcesFolder(kResources);
+    Idioma::saveIdioma("es");
+    Idioma::updateTranslations();
+    driver.settings().setInt(PrefKeys::playByEar, 1);
+    SelfVoicing::attach(driver.world());
+    std::vector<std::string> said;
+    SelfVoicing::recorder = [&](const std::string& text) { said.push_back(text); };
+    auto ringed = [&] {
+        GameObject* o = driver.world().events().keyboard().ringed();
+        return o ? o->name() : std::string();
+    };
+    // Shift+Tab: on a game screen Tab stays with the answer field.
+    auto tabTo = [&](const std::string& name) {
+        for (int i = 0; i < 30 && ringed() != name; ++i) driver.pressKey(Key::Tab, true);
+        return ringed() == name;
+    };
+
+    GamePref::saveTimeRosco(false);
+    ASSERT_TRUE(driver.loadScene("RoscoSelectTema"));
+    driver.advanceFrames(2);
+    ASSERT_TRUE(tabTo("ModeNormal"));
+    EXPECT_EQ(said.back(), "Rosco, seleccionado. Intro cambia a Contrarreloj");
+    driver.pressKey(Key::Enter);
+    driver.advanceFrames(3);
+    ASSERT_EQ(ringed(), "ModeTime");
+    EXPECT_EQ(said.back(), "Contrarreloj, seleccionado. Intro cambia a Rosco");
+    GamePref::saveTimeRosco(false);
+
+    TextToSpeechQuira::saveSound(true);
+    ASSERT_TRUE(driver.loadScene("DueloGameScene"));
+    driver.advanceSeconds(1);
+    ASSERT_TRUE(tabTo("ButtonSound"));
+    EXPECT_EQ(said.back(), "Leer las pistas en voz alta, Sí");
+    const size_t before = said.size();
+    driver.pressKey(Key::Enter);
+    driver.advanceFrames(2);
+    EXPECT_FALSE(TextToSpeechQuira::isSound());
+    ASSERT_EQ(said.size(), before + 1);
+    EXPECT_EQ(said.back(), "Leer las pistas en voz alta, No");
+    TextToSpeechQuira::saveSound(true);
     SelfVoicing::recorder = nullptr;
 }
 

@@ -387,7 +387,7 @@ void bl_GameManager::setSoundImage() {
 }
 
 void bl_GameManager::buttonClickChangeSound() {
-    TextToSpeechQuira::saveSound(!TextToSpeechQuira::isSound());
+    TextToSpeechQuira::switchSound();
     setSoundImage();
 }
 

@@ -177,9 +177,9 @@ void AnswerScreen::setSoundImage() {
 }
 
 void AnswerScreen::buttonClickChangeSound() {
-    TextToSpeechQuira::saveSound(!TextToSpeechQuira::isSound());
+    const bool said = TextToSpeechQuira::switchSound();
     setSoundImage();
-    readQuestion();
+    if (!said) readQuestion();
     focusInput();
 }
 

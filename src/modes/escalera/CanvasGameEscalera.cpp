@@ -233,9 +233,9 @@ void CanvasGameEscalera::setSoundImage() {
 }
 
 void CanvasGameEscalera::buttonClickChangeSound() {
-    TextToSpeechQuira::saveSound(!TextToSpeechQuira::isSound());
+    const bool said = TextToSpeechQuira::switchSound();
     setSoundImage();
-    readQuestion();
+    if (!said) readQuestion();
 }
 
 void CanvasGameEscalera::sendQuestion() {

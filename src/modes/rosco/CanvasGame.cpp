@@ -522,9 +522,9 @@ void CanvasGame::buttonClickHelp() {
 // ------------------------------------------------------------------------------ sound and report
 
 void CanvasGame::buttonClickChangeSound() {
-    TextToSpeechQuira::saveSound(!TextToSpeechQuira::isSound());
+    const bool said = TextToSpeechQuira::switchSound();
     setSoundImage();
-    readQuestion();
+    if (!said) readQuestion();
 }
 
 void CanvasGame::setSoundImage() {
