@@ -206,18 +206,31 @@ void KeyboardFocus::step(int direction) {
 void KeyboardFocus::arrow(Vec2 direction) {
     GameObject* at = current();
     const ScrollView* list = listOf(*at);
-    const Vec2 from = boxOf(*at).centre();
+    const Box here = boxOf(*at);
+    const Vec2 from = here.centre();
+    const bool horizontal = direction.x != 0;
+    const float sign = horizontal ? direction.x : direction.y;
     GameObject* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (GameObject* o : controls()) {
         if (o == at || (list && listOf(*o) != list)) continue;
-        const Vec2 d = boxOf(*o).centre() - from;
+        const Box box = boxOf(*o);
+        const Vec2 d = box.centre() - from;
         const float along = d.x * direction.x + d.y * direction.y;
         const float across = std::abs(d.x * direction.y - d.y * direction.x);
-        // Only what lies ahead, within 45 degrees either side.
-        if (along <= 1 || across > along) continue;
-        // Straight ahead first: a control off to the side counts as twice as far.
-        const float score = along + 2 * across;
+        // The space between the two boxes, ahead and to the side: a wide control (the answer
+        // field) goes down to the row just under it, not to a key further down in line with
+        // its centre.
+        const float farEdge = horizontal ? (sign > 0 ? here.max.x : here.min.x) : (sign > 0 ? here.max.y : here.min.y);
+        const float nearEdge = horizontal ? (sign > 0 ? box.min.x : box.max.x) : (sign > 0 ? box.min.y : box.max.y);
+        const float gap = std::max(0.0f, (nearEdge - farEdge) * sign);
+        const float side = horizontal ? std::max(0.0f, std::max(here.min.y, box.min.y) - std::min(here.max.y, box.max.y))
+                                      : std::max(0.0f, std::max(here.min.x, box.min.x) - std::min(here.max.x, box.max.x));
+        // Only what lies ahead: within 45 degrees either side, or side by side with it.
+        if (along <= 1 || (across > along && side > 0)) continue;
+        // Nearest first, a control off to the side counting as twice as far; between equals,
+        // the one most in line.
+        const float score = gap + 2 * side + 0.01f * across;
         if (score < bestScore) {
             bestScore = score;
             best = o;

@@ -1,7 +1,9 @@
 #include "shell/SelfVoicing.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/KeyboardFocus.h"
@@ -97,8 +99,11 @@ std::string SelfVoicing::stateOf(const GameObject& control) {
 std::string SelfVoicing::labelOf(const GameObject& control) {
     const std::string tag = nameTag(control.name());
     std::string label;
-    auto add = [&label](const std::string& text) {
-        if (!saysSomething(text)) return;
+    std::vector<std::string> parts;
+    auto add = [&label, &parts](const std::string& text) {
+        // A button's own word that its translated name already says ("Answer, Answer") once.
+        if (!saysSomething(text) || std::find(parts.begin(), parts.end(), text) != parts.end()) return;
+        parts.push_back(text);
         if (!label.empty()) label += ", ";
         label += text;
     };
@@ -109,7 +114,11 @@ std::string SelfVoicing::labelOf(const GameObject& control) {
             if (const Text* t = sibling->getComponent<Text>()) add(t->text());
         }
     }
-    for (const Text* t : control.getComponentsInChildren<Text>()) add(t->text());
+    for (const Text* t : control.getComponentsInChildren<Text>()) {
+        // A bare number says what it counts, as its star or heading shows a sighted player.
+        if (t->gameObject().name() == "TextBestScore" && !t->text().empty()) add(fillWords("voice_best_score", {t->text()}));
+        else add(t->text());
+    }
     if (label.empty()) label = fallbackName(control.name());
     if (const std::string state = stateOf(control); !state.empty()) label += ", " + state;
     return label;

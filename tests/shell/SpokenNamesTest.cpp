@@ -202,5 +202,36 @@ TEST(SpokenNamesTest, SwitchesAreSaidWithTheirState) {
     SelfVoicing::recorder = nullptr;
 }
 
+// A number alone in a list entry says what it counts ("AC, best: 0" rather than "AC, 0"), and a
+// button whose translated name is also its text says it once.
+TEST(SpokenNamesTest, NumbersSayWhatTheyCountAndNoWordTwice) {
+    HeadlessDriver driver(kResources, {720, 1280});
+    registerGameComponents(driver.registry());
+    test::skipHowToPlay(driver.settings());
+    Idioma::setResourcesFolder(kResources);
+    Idioma::saveIdioma("en");
+    Idioma::updateTranslations();
+    const struct {
+        const char* scene;
+        const char* control;
+        const char* said;
+    } cases[] = {
+        {"LetraSelectTema", "Canvas/List/Content", "AC, best: 0"},  // its first entry
+        {"LetraGameScene", "Canvas/Buttons/ButtonAnswer", "Answer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ASSERT_TRUE(driver.loadScene(c.scene));
+        driver.advanceFrames(2);
+        GameObject* control = driver.find(c.control);
+        ASSERT_NE(control, nullptr);
+        if (control->name() == "Content") {
+            ASSERT_FALSE(control->children().empty());
+            control = control->children().front().get();
+        }
+        EXPECT_EQ(SelfVoicing::labelOf(*control), c.said);
+    }
+}
+
 }  // namespace
 }  // namespace letrario

@@ -3,7 +3,9 @@
 #include <set>
 
 #include "engine/Button.h"
+#include "engine/EventSystem.h"
 #include "engine/Image.h"
+#include "engine/KeyboardFocus.h"
 #include "engine/Text.h"
 #include "engine/Utf8.h"
 #include "modes/common/Timer.h"
@@ -306,6 +308,23 @@ TEST_F(LetraGameTest, TheKeysOfThisScreenAlsoTypeIntoTheOtherGames) {
     g.driver.advanceFrames(1);
     ASSERT_TRUE(g.driver.click("Canvas/Keyboard/Row1/KeyQ"));
     EXPECT_EQ(g.driver.text("Canvas/TextUser"), "qq") << "the Duelo's own key and this one, one letter each";
+}
+
+// The arrows leave the wide answer field for the row right next to it: Down to the help and
+// answer buttons under it (not to a key further down in line with its middle), Up to the clue.
+TEST_F(LetraGameTest, TheArrowsLeaveTheAnswerForTheRowNextToIt) {
+    g.openPair("AC");
+    const struct {
+        Key key;
+        std::set<std::string> reached;
+    } cases[] = {{Key::Down, {"ButtonHelp", "ButtonAnswer"}}, {Key::Up, {"ButtonRead"}}};
+    for (const auto& c : cases) {
+        g.driver.type("a");  // typing gives the keys back to the answer
+        g.driver.pressKey(c.key);
+        GameObject* ringed = g.driver.world().events().keyboard().ringed();
+        ASSERT_NE(ringed, nullptr);
+        EXPECT_TRUE(c.reached.count(ringed->name())) << ringed->name();
+    }
 }
 
 }  // namespace
