@@ -184,7 +184,10 @@ void KeyboardFocus::settle() {
     GameObject* at = current();
     const std::vector<GameObject*> all = controls();
     auto reachable = [&](GameObject* o) { return o && std::find(all.begin(), all.end(), o) != all.end(); };
-    if (all.empty() || reachable(at)) return;
+    sameReachFrames_ = all == lastReach_ ? sameReachFrames_ + 1 : 0;
+    lastReach_ = all;
+    constexpr int kStillFrames = 8;
+    if (all.empty() || reachable(at) || sameReachFrames_ < kStillFrames) return;
     for (auto it = trail_.rbegin(); it != trail_.rend(); ++it) {
         if (reachable(it->get())) {
             focus(it->get());

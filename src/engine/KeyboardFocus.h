@@ -60,7 +60,8 @@ public:
     // Once a frame: while the keyboard is in use the ring never rests on nothing or behind a
     // dialog. A new screen or a dialog gets it on its first control; a dialog that closes gives
     // it back to the control it stood on before. A game screen whose answer field keeps the
-    // keys places its own focus.
+    // keys places its own focus. The ring waits until the controls in reach have stood still
+    // for a few frames, so that a menu sliding in gets it on its first item.
     void settle();
 
     // The ring, drawn by the world over everything else.
@@ -83,6 +84,9 @@ private:
     bool swallowSpace_ = false;
     // The controls the ring stood on, the latest last.
     std::vector<Weak<GameObject>> trail_;
+    // The controls in reach at the last frames, and for how many frames they stayed the same.
+    std::vector<GameObject*> lastReach_;
+    int sameReachFrames_ = 0;
     Signal<GameObject*> onFocusMoved_;
     Signal<> onRepeat_;
 };

@@ -177,6 +177,7 @@ TEST_F(KeyboardFocusTest, TheMainMenuOpensOntoItsItemsAndEscapeClosesIt) {
     ASSERT_EQ(ringed(), "TopBar/ButtonMenu");
     driver.pressKey(Key::Enter);
     driver.advanceSeconds(1);
+    EXPECT_EQ(ringed(), "Dropdown/VerticalLayout/ButtonSettings") << "the menu slid in onto its first item";
     std::set<std::string> reached;
     for (int i = 0; i < 12; ++i) {
         driver.pressKey(Key::Tab);
@@ -223,22 +224,22 @@ TEST_F(KeyboardFocusTest, TheRingFollowsTheKeyboardIntoNewScreensAndOutOfDialogs
     open("MainScene");
     while (ringed() != "Modes/ButtonRosco") driver.pressKey(Key::Tab);
     driver.pressKey(Key::Enter);
-    driver.advanceFrames(4);
+    driver.advanceFrames(12);
     ASSERT_EQ(driver.world().sceneName(), "RoscoSelectTema");
     ASSERT_TRUE(driver.isActive("Canvas/DialogHowToPlay/Body")) << "a first visit shows how to play";
     EXPECT_NE(ringed().find("DialogHowToPlay/Body"), std::string::npos) << ringed();
     driver.pressKey(Key::Enter);
-    driver.advanceFrames(2);
+    driver.advanceFrames(12);
     EXPECT_FALSE(driver.isActive("Canvas/DialogHowToPlay/Body"));
     EXPECT_EQ(ringed(), "TopBar/ButtonBack") << "the screen's first control";
     driver.pressKey(Key::Tab);
     ASSERT_EQ(ringed(), "TopBar/ButtonHowToPlay");
     driver.pressKey(Key::Space);
-    driver.advanceFrames(2);
+    driver.advanceFrames(12);
     ASSERT_TRUE(driver.isActive("Canvas/DialogHowToPlay/Body"));
     EXPECT_NE(ringed().find("DialogHowToPlay/Body"), std::string::npos) << ringed();
     driver.pressKey(Key::Back);
-    driver.advanceFrames(2);
+    driver.advanceFrames(12);
     EXPECT_EQ(ringed(), "TopBar/ButtonHowToPlay") << "back where the dialog was opened from";
     // A pointer puts the ring away, and a screen opened by it shows none.
     driver.click("Canvas/TopBar/ButtonBack");
