@@ -41,8 +41,10 @@ bool startEspeak() {
     return espeakRate > 0;
 }
 
+// A text cut off is still synthesised to its end, and the stream drops its samples: asking
+// espeak-ng to abort from here left it reading the next text on past its end, which crashed the
+// game when play by ear cut one control's name short with the next (Tab held down).
 int onSamples(short* wav, int count, espeak_EVENT*) {
-    if (synthContext.stream->current() != synthContext.utterance) return 1;  // cut off: abort synthesis
     if (wav && count > 0) synthContext.stream->push(synthContext.utterance, wav, static_cast<size_t>(count));
     return 0;
 }
