@@ -88,9 +88,11 @@ shot rosco-game 2
 # The player listens: the last clue said is looked up among the question sources, as a player
 # who knows the word would answer it.
 said_clue() {
+  # The latest lines first: a time warning may come after the clue.
   local line
-  line=$(grep -v -e '^$' "$out/speech.log" | tail -n1 | cut -f2-)
-  printf '%s\n' "$line" "${line#*». }"
+  grep -v -e '^$' "$out/speech.log" | tail -n 4 | tac | cut -f2- | while IFS= read -r line; do
+    printf '%s\n' "$line" "${line#*». }"
+  done
 }
 answer_of() {
   local text
