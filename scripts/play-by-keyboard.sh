@@ -24,6 +24,7 @@ dfile=$(mktemp)
 xv= g=
 cleanup() { [ -n "$g" ] && kill "$g" 2>/dev/null; [ -n "$xv" ] && kill "$xv" 2>/dev/null; rm -rf "$data" "$dfile"; }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 
 Xvfb -displayfd 3 -screen 0 800x800x24 3>"$dfile" >/dev/null 2>&1 & xv=$!
 for _ in $(seq 50); do [ -s "$dfile" ] && break; sleep 0.1; done
@@ -97,8 +98,9 @@ said_clue() {
 answer_of() {
   local text
   while IFS= read -r text; do
-    awk -F'\t' -v c="$text" '$6 == c { split($5, a, "#"); print a[1]; found = 1; exit } END { exit !found }' \
-      "$root"/resources/questions/ES/*.tsv && return 0
+    # The clue may be followed by more (the pairs game says the word's length and letters).
+    awk -F'\t' -v c="$text" 'length($6) > length(best) && index(c, $6) == 1 { best = $6; split($5, a, "#"); word = a[1] }
+      END { if (word == "") exit 1; print word }' "$root"/resources/questions/ES/*.tsv && return 0
   done
   return 1
 }
