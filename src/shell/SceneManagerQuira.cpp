@@ -1,4 +1,6 @@
 #include "shell/SceneManagerQuira.h"
+#include "shell/SelfVoicing.h"
+#include "localisation/Idioma.h"
 
 #include "engine/Fields.h"
 #include "engine/Logs.h"
@@ -48,6 +50,12 @@ void SceneManagerQuira::declare(Fields& f) {
     f.action("openSceneCocoLocoSelectTema", [] { openSceneCocoLocoSelectTema(); });
     f.action("openSceneLetraSelectTema", [] { openSceneLetraSelectTema(); });
     f.action("openSceneDueloSelectTema", [] { openSceneDueloSelectTema(); });
+}
+
+void SceneManagerQuira::start() {
+    if (welcomed || world().sceneName() != "MainScene" || !SelfVoicing::isOn()) return;
+    welcomed = true;
+    SelfVoicing::say(Idioma::getText("voice_welcome"));
 }
 
 }  // namespace letrario

@@ -22,6 +22,13 @@ public:
     static void offerAdvertisement() {}
 
     void declare(Fields& f) override;
+
+    // Played by ear, the main screen's first showing in a run says the game's name and its keys,
+    // so that the game does not open on silence (tests set it back).
+    static inline bool welcomed = false;
+
+protected:
+    void start() override;
 };
 
 }  // namespace letrario

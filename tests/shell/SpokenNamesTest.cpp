@@ -18,6 +18,7 @@
 #include "localisation/Idioma.h"
 #include "progress/GamePref.h"
 #include "settings/PrefKeys.h"
+#include "shell/SceneManagerQuira.h"
 #include "shell/SelfVoicing.h"
 #include "shell/TextToSpeechQuira.h"
 #include "support/TestSupport.h"
@@ -231,6 +232,33 @@ TEST(SpokenNamesTest, NumbersSayWhatTheyCountAndNoWordTwice) {
         }
         EXPECT_EQ(SelfVoicing::labelOf(*control), c.said);
     }
+}
+
+// Played by ear, the game's first main screen says its name and keys (not again on coming back);
+// without play by ear it says nothing.
+TEST(SpokenNamesTest, TheMainScreenWelcomesOncePlayedByEar) {
+    HeadlessDriver driver(kResources, {720, 1280});
+    registerGameComponents(driver.registry());
+    test::skipHowToPlay(driver.settings());
+    Idioma::setResourcesFolder(kResources);
+    Idioma::saveIdioma("en");
+    Idioma::updateTranslations();
+    std::vector<std::string> said;
+    SelfVoicing::recorder = [&](const std::string& text) { said.push_back(text); };
+    for (bool byEar : {false, true}) {
+        SCOPED_TRACE(byEar ? "by ear" : "by sight");
+        said.clear();
+        SceneManagerQuira::welcomed = false;
+        driver.settings().setInt(PrefKeys::playByEar, byEar ? 1 : 0);
+        ASSERT_TRUE(driver.loadScene("MainScene"));
+        driver.advanceFrames(2);
+        ASSERT_TRUE(driver.loadScene("SettingsScene"));
+        driver.advanceFrames(2);
+        ASSERT_TRUE(driver.loadScene("MainScene"));
+        driver.advanceFrames(2);
+        EXPECT_EQ(said, byEar ? std::vector<std::string>{Idioma::getText("voice_welcome")} : std::vector<std::string>{});
+    }
+    SelfVoicing::recorder = nullptr;
 }
 
 }  // namespace
