@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "engine/Logs.h"
 
@@ -47,6 +48,16 @@ bool startEspeak() {
 int onSamples(short* wav, int count, espeak_EVENT*) {
     if (wav && count > 0) synthContext.stream->push(synthContext.utterance, wav, static_cast<size_t>(count));
     return 0;
+}
+
+// espeak-ng 1.51's Spanish rules read some of their own stack memory before writing it (a word
+// ending in "s" at the end of a clause); left over from earlier calls, that memory can send
+// the reader on up the stack and out of it. Zeroing the stack that the synthesis will use first
+// gives it the same clean start every time, as in a fresh thread.
+__attribute__((noinline)) void clearStackBelow() {
+    volatile char scratch[256 * 1024];
+    std::memset(const_cast<char*>(scratch), 0, sizeof scratch);
+    asm volatile("" : : "r"(scratch) : "memory");  // the zeros must really be written
 }
 
 }  // namespace
@@ -169,6 +180,7 @@ void SpeechService::run() {
                     espeakSpeed = speed;
                 }
                 synthContext = {&stream_, request.utterance};
+                clearStackBelow();
                 espeak_Synth(request.text.c_str(), request.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
                              nullptr, nullptr);
             } else {
