@@ -305,7 +305,7 @@ LletraRosco* CanvasGame::getLletra(int num) const {
     return lettersRosco[static_cast<size_t>(num)];
 }
 
-void CanvasGame::mostrarPregunta() {
+void CanvasGame::mostrarPregunta(const std::string& spokenBefore) {
     LletraRosco* tile = getLletraActual();
     if (!tile) return;
     tile->setSeleccionada();
@@ -323,12 +323,14 @@ void CanvasGame::mostrarPregunta() {
     }
     // A report names the clue on screen and the one before it.
     DataBaseAccess::savePreguntaActual(clue);
-    readQuestion();
+    readQuestion(spokenBefore);
 }
 
-void CanvasGame::readQuestion() {
-    if (isRoscoComplet || !textQuestion) return;
-    TextToSpeechQuira::read((textEmpiezaPor ? textEmpiezaPor->text() : std::string()) + ". " + textQuestion->text());
+void CanvasGame::readQuestion(const std::string& spokenBefore) {
+    // A wheel that has just ended goes to its results; its last clue is not read again.
+    if (isRoscoComplet || isGameOver || !textQuestion) return;
+    const std::string clue = (textEmpiezaPor ? textEmpiezaPor->text() : std::string()) + ". " + textQuestion->text();
+    TextToSpeechQuira::read(SelfVoicing::isOn() ? SelfVoicing::sentence({spokenBefore, clue}) : clue);
 }
 
 // ------------------------------------------------------------------------------ answering
@@ -385,10 +387,11 @@ void CanvasGame::buttonClickVoltamot() {
     if (validating || !canType()) return;
     if (buttonVoltamot && !buttonVoltamot->isInteractable()) return;
     playSound(soundPass);
-    quodlet();
+    // Played by ear the pass is said, since a sighted player sees the letter turn.
+    quodlet(Idioma::getText("voice_passed"));
 }
 
-void CanvasGame::quodlet() {
+void CanvasGame::quodlet(const std::string& spokenBefore) {
     if (lettersRosco.empty()) return;
     if (LletraRosco* current = getLletraActual()) current->setDeseleccionada();
     const int n = static_cast<int>(lettersRosco.size());
@@ -402,13 +405,11 @@ void CanvasGame::quodlet() {
         }
     }
     lletraActual = pos;
-    mostrarPregunta();
+    if (!found) isGameOver = true;
+    mostrarPregunta(spokenBefore);
     clearInput();
     saveRosco();
-    if (!found) {
-        isGameOver = true;
-        finishGame(false);
-    }
+    if (!found) finishGame(false);
 }
 
 void CanvasGame::buttonClickLletra(int intLletra) {

@@ -98,7 +98,9 @@ public:
     void buttonEreseAll();
     void buttonClickHelp();
     void buttonClickChangeSound();
-    void readQuestion();
+    // Reads the clue with its letter line; `spokenBefore` rides in the same utterance, so that
+    // the clue does not cut it off.
+    void readQuestion(const std::string& spokenBefore = {});
     void sendQuestion();
 
     // Builds the wheel: one tile per letter of the wheel's alphabet that has a question.
@@ -127,8 +129,8 @@ private:
     void restoreRosco();
     void restoreHelps();
     bool keepsHelps() const;
-    void mostrarPregunta();
-    void quodlet();
+    void mostrarPregunta(const std::string& spokenBefore = {});
+    void quodlet(const std::string& spokenBefore = {});
     void saveRosco();
     void updatePoints();
     void playSound(const std::string& clip);

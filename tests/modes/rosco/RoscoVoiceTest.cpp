@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "modes/common/Timer.h"
@@ -26,6 +27,7 @@ protected:
         return Idioma::getText("empieza") + " " + Idioma::quoted(letter) + ". " + test::fixtureClue("ES", 1, letter);
     }
     static std::string tally(int right) { return SelfVoicing::fill("voice_tally", {right}); }
+    static std::string passed(const char* letter) { return Idioma::getText("voice_passed") + ". " + clue(letter); }
     // What was said from the n-th utterance on.
     std::vector<std::string> from(size_t n) const {
         return std::vector<std::string>(said.begin() + static_cast<long>(std::min(n, said.size())), said.end());
@@ -36,7 +38,8 @@ protected:
 };
 
 // A short untimed wheel is told in order: each clue with its letter line, the verdicts with the
-// right letters so far (a miss without its word, which stays to be found), the pass, and F1 again.
+// right letters so far (a miss without its word, which stays to be found), the pass said with the
+// next clue, and F1 again.
 TEST_F(RoscoVoiceTest, AWheelPlayedByEarIsToldInOrder) {
     g.open(1, 1);
     ASSERT_FALSE(said.empty());
@@ -52,8 +55,8 @@ TEST_F(RoscoVoiceTest, AWheelPlayedByEarIsToldInOrder) {
                                              Idioma::getText("voice_right") + ": " + word + ". " + tally(1),
                                              clue("B"),
                                              Idioma::getText("voice_wrong") + ". " + tally(1),
-                                             clue("C"),
-                                             clue("C")};
+                                             passed("C"),
+                                             passed("C")};
     EXPECT_EQ(from(start), wanted);
 }
 
@@ -81,7 +84,7 @@ TEST_F(RoscoVoiceTest, ATimedWheelIsToldToItsResults) {
         clue("A"),
         Idioma::getText("voice_right") + ": " + word + ". " + tally(1),
         clue("B"),
-        clue("C"),
+        passed("C"),
         SelfVoicing::missed(missed) + ". " + tally(1),
         clue("D"),
         SelfVoicing::fill("voice_time_minutes", {3}),
@@ -94,6 +97,31 @@ TEST_F(RoscoVoiceTest, ATimedWheelIsToldToItsResults) {
                                SelfVoicing::fill("voice_stars", {0})}),
     };
     EXPECT_EQ(from(start), wanted);
+}
+
+// A wheel answered to its last letter goes from the last verdict to the results: no clue is read
+// after it (the passed A comes back once, as the round closes, and not again at the end).
+TEST_F(RoscoVoiceTest, TheLastAnswerIsFollowedByTheResultsNotByAClue) {
+    g.open(1, 1);
+    const size_t start = said.size() - 1;
+    g.pass();
+    for (int guard = 0; g.scene() == "RoscoGameScene" && !g.game()->isRoscoComplet && guard < 60; ++guard) {
+        if (g.game()->isGameOver) {
+            g.driver.advanceSeconds(0.5);
+            continue;
+        }
+        g.answerRight();
+    }
+    g.driver.advanceSeconds(3);
+    ASSERT_EQ(g.scene(), "RoscoFinishScene");
+    const std::vector<std::string> told = from(start);
+    EXPECT_EQ(std::count(told.begin(), told.end(), clue("A")), 2) << "once at the start, once as the round closes";
+    const std::string lastVerdict = Idioma::getText("voice_right") + ": " + test::fixtureAnswer("A", 1) + ". " +
+                                    tally(static_cast<int>(CanvasGame::respostes.size()));
+    const auto it = std::find(told.begin(), told.end(), lastVerdict);
+    ASSERT_NE(it, told.end());
+    ASSERT_EQ(told.end() - it, 2) << "the last verdict, then the results only";
+    EXPECT_EQ(it[1].rfind(Idioma::getTextUp("rosco_completado"), 0), 0u) << it[1];
 }
 
 // The results say the coins the rosco won once; shown again from a board they say the same
