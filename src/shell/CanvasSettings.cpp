@@ -15,6 +15,7 @@
 #include "localisation/Idioma.h"
 #include "progress/ProfileFile.h"
 #include "settings/GameSettings.h"
+#include "shell/SelfVoicing.h"
 #include "shell/SpeechService.h"
 #include "shell/TextToSpeechQuira.h"
 
@@ -141,8 +142,17 @@ GameObject* CanvasSettings::row(const std::string& tag) const {
 void CanvasSettings::step(const std::string& tag) {
     for (Row& r : rows_) {
         if (r.tag != tag) continue;
+        const bool wasByEar = SelfVoicing::isOn();
         r.step();
         refresh();
+        // Played by ear the row says its new value, in the new voice and rate ("Text size, 125 %").
+        // Switching play by ear off is said too, the last words of the voice.
+        if (GameObject* value = r.object->find("Value"); value && (wasByEar || SelfVoicing::isOn())) {
+            const std::string said = SelfVoicing::labelOf(*value);
+            if (SelfVoicing::isOn()) SelfVoicing::say(said);
+            else TextToSpeechQuira::speak(said);
+            return;
+        }
         // A new voice or rate is heard at once, as is a switched-on voice.
         if ((tag == "settings_voice" || tag == "settings_rate" || tag == "settings_spoken") && TextToSpeechQuira::isSound())
             TextToSpeechQuira::read(Idioma::getText("settings_voice_sample"));

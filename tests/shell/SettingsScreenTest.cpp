@@ -3,6 +3,7 @@
 
 #include "app/GameComponents.h"
 #include "engine/HeadlessDriver.h"
+#include "engine/KeyboardFocus.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -13,6 +14,7 @@
 #include "shell/LocalGameServices.h"
 #include "shell/PlayGames.h"
 #include "shell/ServicesCatalogue.h"
+#include "shell/SelfVoicing.h"
 #include "shell/TextToSpeechQuira.h"
 #include "support/TestSupport.h"
 
@@ -77,6 +79,42 @@ TEST_F(SettingsScreenTest, EachRowStepsItsSettingAndShowsTheNewValue) {
             EXPECT_EQ(shown(c.tag), c.shownSteps[i + 1]);
         }
     }
+}
+
+// Played by ear, a row worked from the keyboard (Enter or Space on its ring) says its name with
+// the new value; the row that switches play by ear off says so, then the voice is quiet.
+TEST_F(SettingsScreenTest, ByEarARowWorkedByKeysSaysItsNewValue) {
+    driver.settings().setInt(PrefKeys::playByEar, 1);
+    std::vector<std::string> said;
+    SelfVoicing::recorder = [&said](const std::string& text) { said.push_back(text); };
+    KeyboardFocus& focus = driver.world().events().keyboard();
+    const struct {
+        const char* tag;
+        Key key;
+        std::string wanted;
+    } cases[] = {
+        {"settings_text_size", Key::Enter, "Text size, 125 %"},
+        {"settings_text_size", Key::Space, "Text size, 150 %"},
+        {"settings_effects", Key::Enter, "Sound effects, On"},
+        {"settings_rate", Key::Space, "Speech rate, 125 %"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + (c.key == Key::Enter ? " by Enter" : " by Space"));
+        focus.focus(screen->row(c.tag)->find("Value"));
+        said.clear();
+        driver.pressKey(c.key);
+        driver.advanceFrames(1);
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back(), c.wanted);
+    }
+    focus.focus(screen->row("settings_play_by_ear")->find("Value"));
+    said.clear();
+    driver.pressKey(Key::Enter);
+    driver.advanceFrames(1);
+    EXPECT_EQ(driver.settings().getInt(PrefKeys::playByEar, -1), 0);
+    EXPECT_TRUE(said.empty()) << said.front();
+    EXPECT_EQ(TextToSpeechQuira::lastSpoken(), Idioma::getText("settings_play_by_ear") + ", " + Idioma::getText("off"));
+    SelfVoicing::recorder = nullptr;
 }
 
 TEST_F(SettingsScreenTest, ALargerTextSizeReLaysOutTextsButNeverCutsOne) {
