@@ -417,6 +417,17 @@ void CanvasGameEscalera::dropDown(Draggable& tile) {
     refreshCursor();
 }
 
+bool CanvasGameEscalera::canDropDown(const Draggable& tile) const {
+    const ParaulaSlot* row = currentRow();
+    const ParaulaSlot* from = tile.row();
+    if (!row || !from || from == row || !from->isSolved() || !row->isDealt() || row->isSolved() || isGameOver) return false;
+    if (!tile.isEnabled() || tile.isDragging() || tile.isBlank()) return false;
+    for (const Draggable* t : row->tiles()) {
+        if (t && t->isBlank()) return true;
+    }
+    return false;
+}
+
 // The place the next typed letter goes to, once the player types.
 void CanvasGameEscalera::refreshCursor() {
     ParaulaSlot* row = currentRow();

@@ -65,6 +65,9 @@ public:
     void takeBack();
     // A tapped letter of the solved row goes into the first blank of the current rung.
     void dropDown(Draggable& tile);
+    // The tile would drop into a blank of the rung being built (a free letter of a solved row
+    // while a blank waits below): the keyboard's focus reaches such tiles only.
+    bool canDropDown(const Draggable& tile) const;
     int cursor() const { return cursor_; }
 
     // The help mask of the current rung, upper case ("" before any help).

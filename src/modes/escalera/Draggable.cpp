@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/LayoutElement.h"
 #include "engine/Logs.h"
+#include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "modes/escalera/CanvasGameEscalera.h"
@@ -40,6 +41,16 @@ void Draggable::declare(Fields& f) {
 void Draggable::awake() {
     image_ = gameObject().getComponent<Image>();
     if (!text) text = gameObject().getComponentInChildren<Text>(true);
+    // The keyboard's focus reaches a tile through a selectable that never tints it (the tile
+    // shows its own state); it is said by its letter, and Enter or Space taps it.
+    selectable_ = gameObject().getComponent<Selectable>();
+    if (!selectable_) {
+        selectable_ = gameObject().addComponent<Selectable>();
+        ColorBlock untinted;
+        untinted.highlighted = untinted.pressed = untinted.selected = untinted.disabled = untinted.normal;
+        selectable_->setColors(untinted);
+        selectable_->setInteractable(false);
+    }
     refreshLook();
 }
 
@@ -150,6 +161,11 @@ void Draggable::onEndDrag(PointerEvent&) {
 // A pointer that went up where the game could not see it (outside the window) would leave the
 // tile floating; it goes home instead.
 void Draggable::update() {
+    if (selectable_) {
+        ParaulaSlot* mine = row();
+        const bool free = mine && mine->canvasGameEscalera && mine->canvasGameEscalera->canDropDown(*this);
+        if (free != selectable_->interactable()) selectable_->setInteractable(free);
+    }
     if (!dragging_ || context().input().pointerHeld()) return;
     dragging_ = false;
     parentToReturnTo = placeholder ? placeholder->parent() : nullptr;

@@ -13,6 +13,7 @@ class DropZone;
 class GameObject;
 class Image;
 class ParaulaSlot;
+class Selectable;
 class Text;
 
 // The tile lives inside a drop zone (its parent). While dragged it rides on the screen's top
@@ -80,6 +81,7 @@ private:
     CanvasGroup* group();
 
     Image* image_ = nullptr;
+    Selectable* selectable_ = nullptr;
     bool on_ = true;
     bool dragging_ = false;
 };

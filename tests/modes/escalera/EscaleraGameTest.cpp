@@ -5,6 +5,9 @@
 
 #include "engine/Image.h"
 #include "modes/escalera/EscaleraTestSupport.h"
+#include "engine/KeyboardFocus.h"
+#include "engine/World.h"
+#include "shell/SelfVoicing.h"
 #include "shell/TextToSpeechQuira.h"
 
 namespace letrario {
@@ -140,6 +143,51 @@ TEST_F(EscaleraGameTest, ATappedLetterAboveDropsIntoTheFirstBlank) {
     openOnRungTwo();
     for (int place : {3, 2, 1, 4}) g.driver.click(EscaleraGame::zone(1, place));
     EXPECT_TRUE(g.row(2)->isSolved()) << g.labels(2);
+}
+
+// From the keyboard the ring reaches the free letters of the solved row (by Tab and by the
+// arrows), each said by its letter, and Enter or Space drops the ringed one into the first blank,
+// as a tap does. Spent letters, blanks and the rung's own tiles are out of reach; once the rung
+// is solved no letter above is.
+TEST_F(EscaleraGameTest, TheKeyboardReachesTheFreeLettersAboveAndDropsThem) {
+    openOnRungTwo();
+    g.driver.advanceFrames(1);
+    KeyboardFocus& focus = g.driver.world().events().keyboard();
+    auto reachable = [&] {
+        std::string out;  // "row.place" of every tile in reach, in Tab order
+        for (GameObject* o : focus.controls()) {
+            for (int k = 1; k <= 2; ++k) {
+                for (int p = 1; p <= static_cast<int>(g.row(k)->tiles().size()); ++p) {
+                    if (&g.tile(k, p)->gameObject() == o) out += std::to_string(k) + "." + std::to_string(p) + " ";
+                }
+            }
+        }
+        return out;
+    };
+    // Tabs the ring onto a tile of the row above and works it with a key.
+    auto work = [&](int place, Key key) {
+        GameObject* target = &g.tile(1, place)->gameObject();
+        for (int i = 0; i < 40 && focus.ringed() != target; ++i) g.driver.pressKey(Key::Tab);
+        ASSERT_EQ(focus.ringed(), target) << "Tab never reached letter " << place;
+        EXPECT_EQ(SelfVoicing::labelOf(*target), g.tile(1, place)->getLetter());
+        g.driver.pressKey(key);
+        g.driver.advanceFrames(1);
+    };
+    EXPECT_EQ(reachable(), "1.1 1.2 1.3 1.4 ");
+    work(3, Key::Enter);
+    EXPECT_EQ(g.labels(2), "P-L--");
+    EXPECT_EQ(g.spent(1), "..x.");
+    EXPECT_EQ(reachable(), "1.1 1.2 1.4 ") << "a spent letter is out of reach";
+    work(2, Key::Space);
+    EXPECT_EQ(g.labels(2), "PAL--");
+    // The arrows reach them too: Left from the last letter goes to the first.
+    focus.focus(&g.tile(1, 4)->gameObject());
+    g.driver.pressKey(Key::Left);
+    EXPECT_EQ(focus.ringed(), &g.tile(1, 1)->gameObject());
+    work(1, Key::Enter);
+    work(4, Key::Enter);
+    EXPECT_TRUE(g.row(2)->isSolved()) << g.labels(2);
+    EXPECT_EQ(reachable().find("1."), std::string::npos) << reachable();
 }
 
 // A whole ladder with the mouse: each rung scores once, the next is dealt with its added letter
