@@ -410,7 +410,11 @@ void CanvasGameEscalera::dropDown(Draggable& tile) {
     const std::vector<Draggable*> tiles = row->tiles();
     for (size_t i = 0; i < tiles.size(); ++i) {
         if (tiles[i] && tiles[i]->isBlank()) {
-            tile.moveTo(*zones[i]);
+            const std::string letter = tile.getLetter();
+            // Played by ear the letter is said where it landed; the one that solves the rung
+            // leaves the word to its verdict.
+            if (tile.moveTo(*zones[i]) && currentRow() == row && !row->isSolved())
+                SelfVoicing::say(SelfVoicing::letterAt(letter, static_cast<int>(i) + 1));
             break;
         }
     }

@@ -27,5 +27,38 @@ TEST(EscaleraVoiceTest, ASolvedRungIsSaidWithTheScoreBeforeTheNextClue) {
     SelfVoicing::recorder = nullptr;
 }
 
+// A letter dropped from the row above (Enter on it, or a tap) is said where it landed; the one
+// that completes the rung says only the verdict, which would otherwise be cut.
+TEST(EscaleraVoiceTest, ADroppedLetterIsSaidByItsPlace) {
+    test::EscaleraGame g;
+    g.driver.settings().setInt(PrefKeys::playByEar, 1);
+    std::vector<std::string> said;
+    SelfVoicing::recorder = [&](const std::string& text) { said.push_back(text); };
+    g.openLadder(1);
+    g.drag(1, 4, 1, 1);
+    ASSERT_EQ(g.labels(2), "--L--");
+    const struct {
+        int place;  // of the letter in the row above (T A P A)
+        std::string wanted;
+    } drops[] = {
+        {3, SelfVoicing::letterAt("P", 1)},
+        {2, SelfVoicing::letterAt("A", 2)},
+        {1, SelfVoicing::letterAt("T", 4)},
+    };
+    for (const auto& d : drops) {
+        SCOPED_TRACE(d.wanted);
+        ASSERT_TRUE(g.driver.click(test::EscaleraGame::zone(1, d.place)));
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back(), d.wanted);
+    }
+    const size_t before = said.size();
+    ASSERT_TRUE(g.driver.click(test::EscaleraGame::zone(1, 4)));
+    g.driver.advanceFrames(2);
+    ASSERT_TRUE(g.row(2)->isSolved());
+    ASSERT_EQ(said.size(), before + 1);
+    EXPECT_EQ(said.back().rfind(SelfVoicing::verdict(true, "palta"), 0), 0u) << said.back();
+    SelfVoicing::recorder = nullptr;
+}
+
 }  // namespace
 }  // namespace letrario
