@@ -34,6 +34,7 @@ void InputField::declare(Fields& f) {
     f.integer("characterLimit", characterLimit_);
     f.boolean("readOnly", readOnly_);
     f.boolean("keepsTab", keepsTab);
+    f.objects("tabNext", tabNext);
     f.component("textComponent", textComponent_);
     f.object("placeholder", placeholder_);
     f.calls("onSubmit", boundSubmit_);

@@ -1,6 +1,7 @@
 // A one-line text entry: focus, typed text, caret, character limit, submit on Enter.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/CallList.h"
 #include "engine/Color.h"
@@ -31,6 +32,9 @@ public:
     // While focused, Tab stays with the screen (read through Input) rather than moving the
     // keyboard's focus on.
     bool keepsTab = false;
+    // The controls the keyboard's Tab reaches right after the field, whatever their place on
+    // the screen (a game's help and answer buttons, before its on-screen keys).
+    std::vector<GameObject*> tabNext;
     // Selects the field, as a press on it does.
     void activate();
     void deactivate();

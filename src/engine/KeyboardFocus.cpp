@@ -93,6 +93,20 @@ std::vector<GameObject*> KeyboardFocus::controls() const {
         for (const auto& child : o.children()) visit(*child);
     };
     for (const auto& r : world_.roots()) visit(*r);
+    // A field's own buttons come right after it, ahead of the rest of the screen.
+    for (size_t i = 0; i < out.size(); ++i) {
+        const InputField* field = out[i]->getComponent<InputField>();
+        if (!field || field->tabNext.empty()) continue;
+        GameObject* const self = out[i];
+        std::vector<GameObject*> next;
+        for (GameObject* o : field->tabNext) {
+            if (o != self && std::find(out.begin(), out.end(), o) != out.end()) next.push_back(o);
+        }
+        std::erase_if(out, [&](GameObject* o) { return std::find(next.begin(), next.end(), o) != next.end(); });
+        const auto at = std::find(out.begin(), out.end(), self) + 1;
+        i = static_cast<size_t>(at - out.begin()) + next.size() - 1;
+        out.insert(at, next.begin(), next.end());
+    }
     return out;
 }
 
@@ -104,7 +118,10 @@ bool KeyboardFocus::key(Key key, bool shift) {
     if (key == Key::Back || key == Key::F1 || key == Key::Backspace || key == Key::Delete || key == Key::SelectAll)
         return false;
     if (InputField* field = events_.focusedField()) {
-        const bool leaves = (key == Key::Tab && (shift || !field->keepsTab)) || key == Key::Up || key == Key::Down;
+        // A field the ring was walked onto lets Tab walk on; once typed in, it keeps Tab again.
+        const bool walking = shown_ && walkedOnto_ == events_.selected();
+        const bool leaves =
+            (key == Key::Tab && (shift || !field->keepsTab || walking)) || key == Key::Up || key == Key::Down;
         if (!leaves) return false;
         // The focus sits on the field from here on, ring or not.
         shown_ = true;
@@ -161,7 +178,10 @@ bool KeyboardFocus::listTakesArrows() const {
 }
 
 bool KeyboardFocus::text(const std::string& text) {
-    if (!swallowSpace_) return false;
+    if (!swallowSpace_) {
+        walkedOnto_ = nullptr;
+        return false;
+    }
     swallowSpace_ = false;
     return text == " ";
 }
@@ -177,7 +197,10 @@ void KeyboardFocus::focus(GameObject* object) {
     }
 }
 
-void KeyboardFocus::moveTo(GameObject* object) { focus(object); }
+void KeyboardFocus::moveTo(GameObject* object) {
+    walkedOnto_ = object && object->getComponent<InputField>() ? object : nullptr;
+    focus(object);
+}
 
 void KeyboardFocus::settle() {
     if (!shown_ || events_.focusedField() || keptTab()) return;

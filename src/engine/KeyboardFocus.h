@@ -34,6 +34,8 @@ struct ScreenFit;
 // An input field that has the keys keeps the arrows left and right, Home, End and Enter for its
 // text; Shift+Tab, Up and Down take the focus out of it, and Tab too unless the field keeps it
 // (`InputField::keepsTab`, the answer fields of the game screens, where Tab passes a letter).
+// Walked onto by the ring, such a field lets Tab go on (to its `InputField::tabNext` buttons,
+// which follow it in the Tab order) until the player types in it.
 class KeyboardFocus {
 public:
     KeyboardFocus(World& world, EventSystem& events) : world_(world), events_(events) {}
@@ -43,7 +45,10 @@ public:
     // Typed text: true when it is the space of a Space key that worked a control.
     bool text(const std::string& text);
     // The pointer was pressed: the ring goes until the next navigation key.
-    void pointerPressed() { shown_ = false; }
+    void pointerPressed() {
+        shown_ = false;
+        walkedOnto_ = nullptr;
+    }
 
     bool ringShown() const;
     // The object the ring is around, or nullptr when none is shown.
@@ -82,6 +87,8 @@ private:
     EventSystem& events_;
     bool shown_ = false;
     bool swallowSpace_ = false;
+    // The answer field the ring was last walked onto by a key, until the player types in it.
+    GameObject* walkedOnto_ = nullptr;
     // The controls the ring stood on, the latest last.
     std::vector<Weak<GameObject>> trail_;
     // The controls in reach at the last frames, and for how many frames they stayed the same.

@@ -13,6 +13,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/EventSystem.h"
 #include "engine/EngineContext.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
@@ -20,6 +21,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/InputField.h"
+#include "engine/KeyboardFocus.h"
 #include "engine/Logs.h"
 #include "engine/Text.h"
 #include "engine/Utf8.h"
@@ -606,8 +608,13 @@ void CanvasGame::update() {
     }
     if (!canType()) return;
     if (context().input().keyDown(Key::Tab)) buttonClickVoltamot();
-    // On a desktop the answer field keeps the keyboard whenever an answer can be typed.
-    if (textUser && textUser->isActiveAndEnabled() && !textUser->isFocused()) textUser->activate();
+    // On a desktop the answer field keeps the keyboard whenever an answer can be typed, unless
+    // the keyboard's ring was walked off it to another control; typing brings it back.
+    if (textUser && textUser->isActiveAndEnabled() && !textUser->isFocused()) {
+        const std::string& typed = context().input().typedText();
+        if (!typed.empty()) textUser->insert(typed);
+        if (!typed.empty() || !world().events().keyboard().ringShown()) textUser->activate();
+    }
 }
 
 // ------------------------------------------------------------------------------ the end
