@@ -23,6 +23,19 @@ std::string& lastText() {
     return text;
 }
 
+// What F1 joins after a verdict: the last verdict, the clue faced, and whether the last words
+// were that verdict or the clue read right after it.
+struct Answering {
+    std::string verdict;
+    std::string clue;
+    bool clueSinceVerdict = false;
+    bool inForce = false;
+};
+Answering& answering() {
+    static Answering a;
+    return a;
+}
+
 }  // namespace
 
 bool SelfVoicing::isOn() { return GameSettings::playByEar(); }
@@ -30,14 +43,41 @@ bool SelfVoicing::isOn() { return GameSettings::playByEar(); }
 void SelfVoicing::say(const std::string& text) {
     if (!isOn() || text.empty()) return;
     lastText() = text;
+    answering().inForce = false;
     if (recorder) recorder(text);
     TextToSpeechQuira::speak(text);
 }
 
+void SelfVoicing::sayClue(const std::string& text, const std::string& bare) {
+    if (!isOn() || text.empty()) return;
+    say(text);
+    Answering& a = answering();
+    a.clue = bare.empty() ? text : bare;
+    // The clue read after a verdict is the next one: F1 still gives the verdict first.
+    a.inForce = !a.verdict.empty() && !a.clueSinceVerdict;
+    if (a.inForce) a.clueSinceVerdict = true;
+    else a.verdict.clear();
+}
+
+void SelfVoicing::sayVerdict(const std::string& text) {
+    if (!isOn() || text.empty()) return;
+    say(text);
+    Answering& a = answering();
+    a.verdict = text;
+    a.clueSinceVerdict = false;
+    a.inForce = true;
+}
+
+void SelfVoicing::noClue() {
+    answering() = {};
+}
+
 void SelfVoicing::repeat() {
     if (!isOn() || lastText().empty()) return;
-    if (recorder) recorder(lastText());
-    TextToSpeechQuira::speak(lastText());
+    const Answering& a = answering();
+    const std::string text = a.inForce ? sentence({a.verdict, a.clue}) : lastText();
+    if (recorder) recorder(text);
+    TextToSpeechQuira::speak(text);
 }
 
 const std::string& SelfVoicing::last() { return lastText(); }

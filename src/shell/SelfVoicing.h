@@ -15,7 +15,14 @@ public:
     static bool isOn();
     // Says a text when play by ear is on (whatever the spoken-clues switch says).
     static void say(const std::string& text);
-    // Says the last utterance again (F1).
+    // Says the clue the player now faces (`bare`: the clue alone, when `text` carries more).
+    static void sayClue(const std::string& text, const std::string& bare = {});
+    // Says a verdict; until another clue than the one read next, F1 says it with that clue.
+    static void sayVerdict(const std::string& text);
+    // The game is over: no clue is faced any more.
+    static void noClue();
+    // Says the last utterance again (F1); after a verdict, the verdict and then the clue the
+    // player faces (the one still to be answered, or the next one once shown).
     static void repeat();
     static const std::string& last();
     // What a control is called aloud: the texts shown inside it, or its translated name.

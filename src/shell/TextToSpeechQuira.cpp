@@ -61,7 +61,7 @@ bool TextToSpeechQuira::switchSound() {
 
 void TextToSpeechQuira::read(const std::string& txt) {
     // Played by ear, the clue is spoken whatever the speaker button says.
-    if (SelfVoicing::isOn()) SelfVoicing::say(txt);
+    if (SelfVoicing::isOn()) SelfVoicing::sayClue(txt);
     else if (isSound()) speak(txt);
     else stop();
 }

@@ -52,6 +52,7 @@ void AnswerScreen::declare(Fields& f) {
 
 void AnswerScreen::awake() {
     GameStats::newGame();
+    SelfVoicing::noClue();  // nothing said in an earlier game is repeated with this one's clues
     audio_ = gameObject().getComponent<AudioSource>();
     if (imageInputTextUser) colorInput_ = imageInputTextUser->color();
     if (textUser) {
@@ -105,7 +106,7 @@ void AnswerScreen::changeColorTextUser(bool correcte, const std::string& shownAn
     GameStats::answer(correcte);
     const int points = spokenScore();
     const int lives = spokenLives();
-    SelfVoicing::say(SelfVoicing::sentence({correcte ? SelfVoicing::verdict(true, textUsuari()) : SelfVoicing::missed(shownAnswer),
+    SelfVoicing::sayVerdict(SelfVoicing::sentence({correcte ? SelfVoicing::verdict(true, textUsuari()) : SelfVoicing::missed(shownAnswer),
                                             points >= 0 ? SelfVoicing::score(points) : std::string(),
                                             lives >= 0 ? SelfVoicing::fill("voice_lives", {lives}) : std::string()}));
     if (!imageInputTextUser) return;

@@ -20,6 +20,7 @@
 #include "progress/GamePrefs.h"
 #include "settings/TemesPref.h"
 #include "shell/SceneManagerQuira.h"
+#include "shell/SelfVoicing.h"
 #include "shell/TextToSpeechQuira.h"
 #include "shell/Util.h"
 
@@ -173,6 +174,7 @@ void CanvasGameDuelo::buttonClickAnswer() {
 
 void CanvasGameDuelo::finishGame() {
     if (!isGameOver) return;
+    SelfVoicing::noClue();
     setInteractable(buttonAnswer, false);
     setInteractable(buttonHelp, false);
     startSequence("finishGame").wait(kTempsFinal).then([] {

@@ -248,7 +248,7 @@ void CanvasGameLetra::sensePreguntes() {
 void CanvasGameLetra::readQuestion() {
     if (!pregunta_ || !textQuestion) return;
     if (SelfVoicing::isOn()) {
-        SelfVoicing::say(SelfVoicing::sentence({textQuestion->text(), SelfVoicing::wordShape(textSlot(actualImage_))}));
+        SelfVoicing::sayClue(SelfVoicing::sentence({textQuestion->text(), SelfVoicing::wordShape(textSlot(actualImage_))}));
         return;
     }
     TextToSpeechQuira::read(textQuestion->text());
@@ -370,6 +370,7 @@ void CanvasGameLetra::update() {
 // said, played by ear).
 void CanvasGameLetra::finishGame() {
     if (!isGameOver) return;
+    SelfVoicing::noClue();
     const bool muestra = textEmpiezaPor && pregunta_ && !resolta_;
     if (muestra) {
         textEmpiezaPor->setColor(ColorUtil::hexToColor(kColorIncorrecte));

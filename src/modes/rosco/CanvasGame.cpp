@@ -106,6 +106,7 @@ void CanvasGame::declare(Fields& f) {
 // ------------------------------------------------------------------------------ start
 
 void CanvasGame::start() {
+    SelfVoicing::noClue();  // nothing said in an earlier game is repeated with this one's clues
     GameStats::newGame();
     context().audio().setPaused(false);
     Util::screenOn(*this);
@@ -298,6 +299,7 @@ void CanvasGame::noQuestions() {
     }
     setInterectable(false);
     isRoscoComplet = true;
+    SelfVoicing::noClue();
 }
 
 // ------------------------------------------------------------------------------ questions
@@ -332,7 +334,8 @@ void CanvasGame::readQuestion(const std::string& spokenBefore) {
     // A wheel that has just ended goes to its results; its last clue is not read again.
     if (isRoscoComplet || isGameOver || !textQuestion) return;
     const std::string clue = (textEmpiezaPor ? textEmpiezaPor->text() : std::string()) + ". " + textQuestion->text();
-    TextToSpeechQuira::read(SelfVoicing::isOn() ? SelfVoicing::sentence({spokenBefore, clue}) : clue);
+    if (SelfVoicing::isOn()) SelfVoicing::sayClue(SelfVoicing::sentence({spokenBefore, clue}), clue);
+    else TextToSpeechQuira::read(clue);
 }
 
 // ------------------------------------------------------------------------------ answering
@@ -341,7 +344,7 @@ bool CanvasGame::canType() const { return started_ && !isRoscoComplet && !isGame
 
 // Played by ear: the verdict (with the word once it is right) and the right letters so far.
 void CanvasGame::sayVerdict(bool right, const std::string& shownAnswer) {
-    SelfVoicing::say(SelfVoicing::sentence({right ? SelfVoicing::verdict(true, textUser ? textUser->text() : std::string())
+    SelfVoicing::sayVerdict(SelfVoicing::sentence({right ? SelfVoicing::verdict(true, textUser ? textUser->text() : std::string())
                                                   : SelfVoicing::missed(shownAnswer),
                                             SelfVoicing::fill("voice_tally", {nCorrectes})}));
 }
@@ -389,7 +392,9 @@ void CanvasGame::buttonClickVoltamot() {
     if (validating || !canType()) return;
     if (buttonVoltamot && !buttonVoltamot->isInteractable()) return;
     playSound(soundPass);
-    // Played by ear the pass is said, since a sighted player sees the letter turn.
+    // Played by ear the pass is said, since a sighted player sees the letter turn; it is the
+    // player's latest move, so F1 no longer goes back to the verdict before it.
+    SelfVoicing::noClue();
     quodlet(Idioma::getText("voice_passed"));
 }
 
@@ -407,7 +412,10 @@ void CanvasGame::quodlet(const std::string& spokenBefore) {
         }
     }
     lletraActual = pos;
-    if (!found) isGameOver = true;
+    if (!found) {
+        isGameOver = true;
+        SelfVoicing::noClue();
+    }
     mostrarPregunta(spokenBefore);
     clearInput();
     saveRosco();
@@ -621,6 +629,7 @@ void CanvasGame::update() {
 
 void CanvasGame::finishGame(bool timeUp) {
     if (!isGameOver || isRoscoComplet) return;
+    SelfVoicing::noClue();
     setInterectable(false);
     isTimeFinish = timeUp;
     if (timer) timer->pause();
