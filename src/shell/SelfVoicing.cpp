@@ -104,6 +104,14 @@ bool saysSomething(const std::string& text) {
     return false;
 }
 
+// A translated text with %1, %2 ... replaced by the words given, in order.
+std::string fillIn(const std::string& tag, const std::vector<std::string>& words) {
+    std::string text = Idioma::getText(tag);
+    int n = 1;
+    for (const std::string& w : words) text = TextUtil::replaceAll(text, "%" + std::to_string(n++), w);
+    return text;
+}
+
 }  // namespace
 
 // Its translated name first when it has one (an icon that also shows a price reads "Help: one
@@ -174,17 +182,13 @@ std::string SelfVoicing::missed(const std::string& shownAnswer) {
 }
 
 std::string SelfVoicing::fill(const std::string& tag, std::initializer_list<int> values) {
-    std::string text = Idioma::getText(tag);
-    int n = 1;
-    for (int v : values) text = TextUtil::replaceAll(text, "%" + std::to_string(n++), std::to_string(v));
-    return text;
+    std::vector<std::string> words;
+    for (int v : values) words.push_back(std::to_string(v));
+    return fillIn(tag, words);
 }
 
 std::string SelfVoicing::fillWords(const std::string& tag, std::initializer_list<std::string> values) {
-    std::string text = Idioma::getText(tag);
-    int n = 1;
-    for (const std::string& v : values) text = TextUtil::replaceAll(text, "%" + std::to_string(n++), v);
-    return text;
+    return fillIn(tag, std::vector<std::string>(values));
 }
 
 std::string SelfVoicing::letterAt(const std::string& letter, int position) {

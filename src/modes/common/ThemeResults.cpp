@@ -93,7 +93,7 @@ void ThemeResults::start() {
     showMedal(medalOro, textMedalOro, 15, spriteOro);
 
     const bool paid = score > 1 && !again;
-    sayResults(score, score > before, paid ? coinsToUp : 0);
+    sayResults(score, score > before, paid ? coinsToUp : 0, relaxed);
     if (paid) {
         finishCoins_ = CoinsHelper::getCoins() + coinsToUp;
         setText(textCoins, "+" + std::to_string(coinsToUp));
@@ -111,11 +111,11 @@ void ThemeResults::start() {
 
 // Played by ear, said once as the screen opens: the score, a best it beat, the coins it won and
 // the relaxed clock's mark. Back from a board nothing is new, so only the score is said again.
-void ThemeResults::sayResults(int score, bool beaten, int coinsWon) const {
+void ThemeResults::sayResults(int score, bool beaten, int coinsWon, bool relaxed) const {
     SelfVoicing::say(SelfVoicing::sentence(
         {SelfVoicing::score(score), beaten ? SelfVoicing::fill("voice_new_best", {score}) : std::string(),
          coinsWon > 0 ? SelfVoicing::fill("voice_coins_won", {coinsWon}) : std::string(),
-         timed() && GameSettings::relaxedGame() ? Idioma::getText("relaxed_clock_game") : std::string()}));
+         relaxed ? Idioma::getText("relaxed_clock_game") : std::string()}));
 }
 
 // Medal n is earned by mastering the level before it; its label names that level.

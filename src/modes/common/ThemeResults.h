@@ -75,7 +75,7 @@ protected:
     std::string statsMode() const;
 
 private:
-    void sayResults(int score, bool beaten, int coinsWon) const;
+    void sayResults(int score, bool beaten, int coinsWon, bool relaxed) const;
     void showMedal(Image* medal, Text* label, int nivell, const std::string& sprite);
 
     int finishCoins_ = 0;
