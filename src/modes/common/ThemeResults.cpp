@@ -73,10 +73,7 @@ void ThemeResults::start() {
     GamePrefs::saveBestScore(mode, score);
     if (textNouRecord) textNouRecord->setActive(score > before);
     const bool relaxed = timed() && GameSettings::relaxedGame();
-    if (textRelaxed) {
-        textRelaxed->gameObject().setActive(relaxed);
-        if (relaxed) textRelaxed->setText(Idioma::getText("relaxed_clock_game"));
-    }
+    widgets::showText(textRelaxed, relaxed, Idioma::getText("relaxed_clock_game"));
 
     setText(textActual, Idioma::getText("coco_actual") + " " + std::to_string(score));
     setText(textBest, Idioma::getText("coco_best") + " " + std::to_string(GamePrefs::getBestScoreSaved(mode)));

@@ -15,4 +15,11 @@ inline void setInteractable(Button* b, bool on) {
     if (b) b->setInteractable(on);
 }
 
+// A text shown with `s` when `shown`, hidden otherwise (a mark such as the relaxed clock's).
+inline void showText(Text* t, bool shown, const std::string& s) {
+    if (!t) return;
+    t->gameObject().setActive(shown);
+    if (shown) t->setText(s);
+}
+
 }  // namespace letrario::widgets

@@ -15,6 +15,7 @@
 #include "localisation/Frases.h"
 #include "localisation/Idioma.h"
 #include "modes/rosco/ButtonRoscoPref.h"
+#include "modes/common/Widgets.h"
 #include "modes/rosco/CanvasGame.h"
 #include "modes/rosco/FilaResposta.h"
 #include "progress/GamePref.h"
@@ -93,10 +94,7 @@ void CanvasFinish::showResults() {
     if (textTotalScore) textTotalScore->setText(Idioma::getText("total") + " " + std::to_string(estrellesTotals_));
 
     const bool relaxed = timed && GameSettings::relaxedGame();
-    if (textRelaxed) {
-        textRelaxed->gameObject().setActive(relaxed);
-        if (relaxed) textRelaxed->setText(Idioma::getText("relaxed_clock_game"));
-    }
+    widgets::showText(textRelaxed, relaxed, Idioma::getText("relaxed_clock_game"));
 
     // Back from the boards or medals it opened, the screen shows the same result unpaid.
     const bool again = LocalGameServices::takeRevisit(world().sceneName());
